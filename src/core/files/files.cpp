@@ -1,0 +1,166 @@
+#include "core/files/files.h"
+
+#include "core/files/code_page.h"
+#include "core/files/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace volley {
+namespace {
+
+ErrorNumber NumberOf(int systemError, const QString& path)
+{
+    if (!FolderExists(FolderOf(path)))
+        return ErrorNumber::PathNotFound;
+    if (FolderExists(path))
+        return ErrorNumber::PathAccess;
+    switch (systemError) {
+    case ENOENT: return ErrorNumber::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorNumber::PermissionDenied;
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+    case ENOSPC: return ErrorNumber::DiskFull;
+    case EEXIST: return ErrorNumber::FileExists;
+    case EBUSY: return ErrorNumber::FileAlreadyOpen;
+    case EIO: return ErrorNumber::DeviceIo;
+    case ENODEV:
+    case ENXIO: return ErrorNumber::DiskNotReady;
+    case ENOMEM: return ErrorNumber::OutOfMemory;
+    case ETIMEDOUT: return ErrorNumber::DeviceTimeout;
+    default: return ErrorNumber::PathAccess;
+    }
+}
+
+/// Throws for the system call that has just failed.
+[[noreturn]] void Fail(const QString& path)
+{
+    const int systemError = errno;
+    throw FileError(NumberOf(systemError, path), path);
+}
+
+/// The path to hand to the system, with no earlier error left standing.
+QString Reach(const QString& path)
+{
+    if (IsOnAbsentDrive(path))
+        throw FileError(ErrorNumber::DiskNotReady, path);
+    QString found = Locate(path);
+    errno = 0;
+    return found;
+}
+
+} // namespace
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(Reach(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        Fail(path);
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        Fail(path);
+    return bytes;
+}
+
+QStringList ReadLines(const QString& path)
+{
+    return DecodeLines(View(ReadBytes(path)));
+}
+
+std::optional<QByteArray> ReadBytesIfPresent(const QString& path)
+{
+    try {
+        return ReadBytes(path);
+    } catch (const FileError& error) {
+        if (error.Number() != ErrorNumber::FileNotFound)
+            throw;
+        return std::nullopt;
+    }
+}
+
+std::optional<QStringList> ReadLinesIfPresent(const QString& path)
+{
+    if (const std::optional<QByteArray> bytes = ReadBytesIfPresent(path))
+        return DecodeLines(View(*bytes));
+    return std::nullopt;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
+    QSaveFile file(Reach(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        Fail(path);
+}
+
+void WriteLines(const QString& path, const QStringList& lines)
+{
+    WriteBytes(path, EncodeLines(lines));
+}
+
+void AppendLines(const QString& path, const QStringList& lines)
+{
+    WriteLines(path, ReadLinesIfPresent(path).value_or(QStringList()) + lines);
+}
+
+void DuplicateFile(const QString& from, const QString& to)
+{
+    WriteBytes(to, ReadBytes(from));
+}
+
+void RemoveFile(const QString& path)
+{
+    if (Exists(path) && !QFile::remove(Reach(path)))
+        Fail(path);
+}
+
+void MakeFolder(const QString& path)
+{
+    if (!QDir().mkdir(Reach(path)))
+        Fail(path);
+}
+
+std::vector<std::string_view> LineViews(std::string_view bytes)
+{
+    // The next CR and the next LF are each looked for once, so that a file without one of them is still read in one go.
+    std::vector<std::string_view> lines;
+    std::size_t cr = bytes.find('\r');
+    std::size_t lf = bytes.find('\n');
+    for (std::size_t start = 0; start < bytes.size();) {
+        if (cr < start)
+            cr = bytes.find('\r', start);
+        if (lf < start)
+            lf = bytes.find('\n', start);
+        const std::size_t end = std::min({cr, lf, bytes.size()});
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
+    }
+    return lines;
+}
+
+QStringList DecodeLines(std::string_view bytes)
+{
+    QStringList lines;
+    for (const std::string_view line : LineViews(bytes))
+        lines << Decode(line);
+    return lines;
+}
+
+QByteArray EncodeLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Encode(line) + "\r\n";
+    return bytes;
+}
+
+} // namespace volley

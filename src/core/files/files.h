@@ -1,0 +1,45 @@
+// Every read and write of the program. Names are found without regard to case; a failure throws FileError.
+#pragma once
+
+#include "core/files/file_error.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace volley {
+
+QByteArray ReadBytes(const QString& path);
+QStringList ReadLines(const QString& path);
+
+/// For a file that need not exist: nothing when it is missing. One that is there but unreadable still throws.
+std::optional<QByteArray> ReadBytesIfPresent(const QString& path);
+std::optional<QStringList> ReadLinesIfPresent(const QString& path);
+
+/// Creates or replaces the file in one step: whatever happens, it is wholly old or wholly new.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+void WriteLines(const QString& path, const QStringList& lines);
+
+/// Adds lines, the first on a line of its own, in one step like a rewrite. A missing file is created.
+void AppendLines(const QString& path, const QStringList& lines);
+
+/// Copies byte for byte, replacing `to` in one step.
+void DuplicateFile(const QString& from, const QString& to);
+
+/// Removes the file if it is there.
+void RemoveFile(const QString& path);
+
+void MakeFolder(const QString& path);
+
+/// The lines of `bytes`, without their ends, as views into it. CR LF, a lone CR and a lone LF each end a line.
+std::vector<std::string_view> LineViews(std::string_view bytes);
+
+QStringList DecodeLines(std::string_view bytes);
+
+/// The bytes of a file of these lines, each ended by CR LF.
+QByteArray EncodeLines(const QStringList& lines);
+
+} // namespace volley

@@ -1,0 +1,34 @@
+// Paths: built, split, compared, and found on disk without regard to case.
+#pragma once
+
+#include <QStringList>
+
+namespace volley {
+
+/// `folder` made absolute and native, ending in one separator. An empty folder is the current directory.
+QString FolderPath(const QString& folder);
+
+/// The file or folder `name` in `folder`.
+QString JoinPath(const QString& folder, const QString& name);
+
+/// The two halves of `path` around its last separator; the folder as FolderPath gives it.
+QString FolderOf(const QString& path);
+QString NameOf(const QString& path);
+
+/// `path` as it is spelt on disk, as far as it exists; the rest as given.
+QString Locate(const QString& path);
+
+/// Whether anything, be it unreadable or a folder, bears this name.
+bool Exists(const QString& path);
+bool FolderExists(const QString& path);
+
+/// Whether two paths lead to the same file or folder, through links and whatever their case.
+bool SamePath(const QString& a, const QString& b);
+
+/// Whether `path` starts with a drive letter on a system that has no drives.
+bool IsOnAbsentDrive(const QString& path);
+
+/// The names of the files in `folder` that match `pattern` without regard to case, sorted.
+QStringList ListFiles(const QString& folder, const QString& pattern = "*");
+
+} // namespace volley

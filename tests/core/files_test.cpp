@@ -1,0 +1,95 @@
+#include "core/files/code_page.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
+#include "support/folder_test.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <numeric>
+#include <sys/resource.h>
+
+namespace volley {
+namespace {
+
+using FilesTest = FolderTest;
+
+std::optional<ErrorNumber> FailureOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error.Number();
+    }
+}
+
+TEST_F(FilesTest, EveryByteSurvivesTheCodePageAndNothingElseEntersIt)
+{
+    QByteArray all(256, 0);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(Encode(Decode(View(all))), all);
+    EXPECT_EQ(Decode("\x80\x9F\xE9"), "€Ÿé");
+
+    Put("names.txt", "old\r\n");
+    EXPECT_TRUE(FailureOf([] { WriteLines("names.txt", {"Łucja"}); }));
+    EXPECT_EQ(Bytes("names.txt"), "old\r\n");
+}
+
+TEST_F(FilesTest, AnyLineEndIsReadAndCrLfIsWritten)
+{
+    Put("list.dat", "a\r\nb\nc\r\r\nd");
+    AppendLines("list.dat", {"e"});
+    EXPECT_EQ(Bytes("list.dat"), "a\r\nb\r\nc\r\n\r\nd\r\ne\r\n");
+}
+
+TEST_F(FilesTest, NamesAreFoundInAnyCaseAndKeepTheirSpelling)
+{
+    Put("Teams/Tigers.GAM", "old\r\n");
+    WriteLines(Path("teams/tigers.gam"), {"new"});
+    WriteLines("TEAMS/Other.txt", {"other"});
+    EXPECT_EQ(ListFiles("teams"), (QStringList{"Other.txt", "Tigers.GAM"}));
+    EXPECT_EQ(ListFiles("teams", "*.gam"), QStringList{"Tigers.GAM"});
+    EXPECT_EQ(Bytes("Teams/Tigers.GAM"), "new\r\n");
+    EXPECT_TRUE(SamePath("teams/", Path("Teams/../TEAMS")));
+}
+
+TEST_F(FilesTest, PathsSplitAtTheLastSeparator)
+{
+    EXPECT_EQ(FolderOf("tigers.tm"), Path());
+    EXPECT_EQ(FolderOf("/tigers.tm"), "/");
+    EXPECT_EQ(JoinPath("/ab", "tigers.tm"), "/ab/tigers.tm");
+    EXPECT_EQ(NameOf("/ab/tigers.tm"), "tigers.tm");
+}
+
+TEST_F(FilesTest, FailuresCarryTheirNumbers)
+{
+    Obstruct("blocked");
+    EXPECT_EQ(FailureOf([] { ReadLines("missing"); }), ErrorNumber::FileNotFound);
+    EXPECT_EQ(FailureOf([] { WriteLines("missing/file", {}); }), ErrorNumber::PathNotFound);
+    EXPECT_EQ(FailureOf([] { ReadLinesIfPresent("blocked"); }), ErrorNumber::PathAccess);
+    EXPECT_EQ(FailureOf([] { WriteLines("blocked", {}); }), ErrorNumber::PathAccess);
+    EXPECT_EQ(FailureOf([] { WriteLines(JoinPath("a:", "tigers.tm"), {}); }), ErrorNumber::DiskNotReady);
+    EXPECT_EQ(FailureOf([] { MakeFolder("b:"); }), ErrorNumber::DiskNotReady);
+    EXPECT_FALSE(ReadLinesIfPresent("missing"));
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocked"});
+}
+
+TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
+{
+    Put("tigers.tm", "old\r\n");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const auto failure = FailureOf([] { WriteLines("tigers.tm", {"longer than the room that is left"}); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(failure, ErrorNumber::DiskFull);
+    EXPECT_EQ(Bytes("tigers.tm"), "old\r\n");
+    EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
+}
+
+} // namespace
+} // namespace volley
