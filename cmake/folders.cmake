@@ -15,9 +15,8 @@ function(add_folder folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRECOMPILED" "LINKS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    # AUTOMOC looks for new headers only after a CMake file has changed, so the list is made into one.
-    file(CONFIGURE OUTPUT ${folder}_sources.cmake CONTENT "# ${sources}\n")
-    include(${CMAKE_CURRENT_BINARY_DIR}/${folder}_sources.cmake)
+    # AUTOMOC would overlook a header that only the glob has found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${folder}_lib_autogen/timestamp)
     add_library(${folder}_lib STATIC ${sources})
     add_library(volley::${folder} ALIAS ${folder}_lib)
     set_target_properties(${folder}_lib PROPERTIES AUTOMOC ON)
