@@ -1,0 +1,33 @@
+#include "core/team/team.h"
+
+#include "core/text/numbers.h"
+
+#include <algorithm>
+
+namespace volley {
+
+int Team::AttackTypeCount() const
+{
+    return std::clamp(WholeNumber(attackTypes), 1, MaxAttackTypes);
+}
+
+int Team::MaxPlayerId() const
+{
+    int highest = 0;
+    for (const Player& player : players)
+        highest = std::max(highest, WholeNumber(player.id));
+    return highest;
+}
+
+const Player* Team::FindById(const QString& id) const
+{
+    const auto found = std::ranges::find(players, id, &Player::id);
+    return found == players.end() ? nullptr : &*found;
+}
+
+QString GetPlayerLabel(const Player& player)
+{
+    return player.number.isEmpty() ? player.name : player.number + u' ' + player.name;
+}
+
+} // namespace volley

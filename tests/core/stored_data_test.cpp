@@ -1,0 +1,133 @@
+#include "core/files/file_error.h"
+#include "core/matches/match_file.h"
+#include "core/matches/player_file.h"
+#include "core/reports/report.h"
+#include "core/settings/installation.h"
+#include "core/team/team_file.h"
+#include "support/folder_test.h"
+
+namespace volley {
+namespace {
+
+TEST(TeamFile, ComesBackAsItWasWritten)
+{
+    const QStringList lines{"Tigers|2026|7|", "5~0~2~" + QString("0~").repeated(166) + "9~|||",
+                            "Ann Lee|5|a@b.example~555~x~21~11~16~5'10\"|556~left<CF>handed~Setter~12"};
+    const Team team = ParseTeam(lines);
+    EXPECT_EQ(team.lineups[9][16], 9);
+    EXPECT_EQ(team.players.at(0).height, "5'10\"");
+    EXPECT_EQ(team.players.at(0).notes, "left\nhanded");
+    EXPECT_EQ(GetPlayerLabel(team.players.at(0)), "12 Ann Lee");
+    EXPECT_EQ(FormatTeam(team), lines);
+}
+
+TEST(TeamFile, BlankAndMissingLinesDoNoHarm)
+{
+    EXPECT_EQ(FormatTeam(ParseTeam({"|2026|"})), (QStringList{"|2026||", QString("0~").repeated(170) + "|||"}));
+
+    const Team team = ParseTeam({"Tigers", "|||", "", " Ann |1", "  ", "Bea", "Cy|5"});
+    ASSERT_EQ(team.players.size(), 3U);
+    EXPECT_EQ(team.players[0].name, "Ann");
+    EXPECT_EQ(team.MaxPlayerId(), 5);
+    EXPECT_EQ(team.AttackTypeCount(), 1);
+}
+
+TEST(TeamFile, DamagedFilesAreRefused)
+{
+    for (const QStringList& lines :
+         {QStringList{"", "", "Ann|/../x"}, {"", "", "Ann|c:x"}, {"", "40000~"}, QStringList(103, "Ann|1")})
+        EXPECT_THROW(ParseTeam(lines), FileError) << qPrintable(lines.last());
+}
+
+TEST(StatVectors, ACountLandsInItsElementAndInEveryTotal)
+{
+    StatVector vector(7);
+    vector.Set(Stat::Kills, {3, 2}, 2);
+    vector.Set(Stat::Kills, {4, 1}, 1);
+    vector.Set(Stat::Serves, {4, 5}, .5F);
+    vector.Set(Stat::Games, {4, 5}, 1);
+
+    const QByteArrayList elements = vector.Format(',').split(',');
+    ASSERT_EQ(elements.size(), 595 + 1);
+    std::map<int, QByteArray> filled;
+    for (int i = 0; i < 595; ++i) {
+        if (elements[i] != "0")
+            filled[i] = elements[i];
+    }
+    const std::map<int, QByteArray> expected{{0, "3"},   {9, ".5"},  {23, "1"},  {42, ".5"}, {102, ".5"}, {146, "3"},
+                                             {170, "2"}, {178, "1"}, {202, "1"}, {234, "1"}, {258, "2"},  {282, "2"}};
+    EXPECT_EQ(filled, expected);
+    EXPECT_EQ(StatVector::Parse(vector.Format('|').toStdString(), '|', 7), vector);
+}
+
+TEST(MatchFiles, ARecordIsNineLinesWhateverWasTyped)
+{
+    const Match match{.header = {"12",
+                                 "Cen|tr~al",
+                                 Venue::Home,
+                                 "10/14/03",
+                                 "6:00 PM",
+                                 {"3", "1"},
+                                 "Main\nGym",
+                                 "Crew 2",
+                                 "Season",
+                                 {{{"25", "23"}, {"18", "25"}, {"-1", ""}}}},
+                      .notes = "one\rtwo",
+                      .outsideArgument = "a|b",
+                      .lineup = {{"4"}, {"7", true}}};
+    const MatchFile file = MatchFile().With(1, match, EmptyMatchStats(1));
+    EXPECT_EQ(file.Bytes(), "12|Central~H|10/14/03|6:00 PM|3|1|Main Gym|Crew 2|Season|23|25|25|18|0|0|0|0|0|0\r\n"
+                            "one<CF>two|a|b\r\n" +
+                                (QByteArray("0|").repeated(259) + "\r\n").repeated(6) + "4|s7|\r\n");
+
+    const Match read = file.Record(1);
+    EXPECT_EQ(read.header.points[1], (Score{"18", "25"}));
+    EXPECT_EQ(read.header.venue, Venue::Home);
+    EXPECT_EQ(read.outsideArgument, "a|b");
+    EXPECT_EQ(read.lineup, match.lineup);
+}
+
+TEST(MatchFiles, ACutShortRecordIsCompletedBeforeTheNextIsAppended)
+{
+    const MatchFile cut("1|North|01/02/03\r\nnotes|\r\n4|5");
+    EXPECT_TRUE(cut.IsCutShort());
+    EXPECT_EQ(cut.Totals(1).Slot(0, 1).Total(Stat::Attacks), 5);
+
+    const MatchFile grown = cut.With(2, {.header = {.opponent = "South"}}, EmptyMatchStats(1));
+    EXPECT_FALSE(grown.IsCutShort());
+    EXPECT_EQ(grown.Header(2).opponent, "South");
+    EXPECT_EQ(grown.Without(2).Bytes(), "1|North|01/02/03\r\nnotes|\r\n4|5\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_THROW(cut.Without(3), FileError);
+}
+
+TEST(PlayerFiles, AnyHeaderStartsABlockInEitherForm)
+{
+    const PlayerFile file("Game# in the free line\r\nstray\r\nstray\r\nGame# | 2\r\n7|8|\r\n" +
+                          FormatPlayerBlock(5, EmptyMatchStats(1)));
+    ASSERT_EQ(file.Blocks().size(), 2U);
+    EXPECT_EQ(file.Strays().size(), 1U);
+    EXPECT_TRUE(file.Find(2)->cutShort);
+    EXPECT_EQ(file.Find(2)->stats.Slot(0, 1).Total(Stat::Attacks), 8);
+    EXPECT_EQ(file.Find(5)->header, "Game# ,| 5");
+}
+
+TEST(ReportPages, NoTextComesOutAsAMarker)
+{
+    const ReportPage page{"Offense", ":end:", {"one\r:next:two", "6:00"}, {{":KEY:", "a\tb\r\nc"}}, ":ENDKEY:"};
+    EXPECT_EQ(FormatPage(page), (QStringList{":next:Offense", "':end:", "one\r':next:two", "6:00",
+                                             ":end:", "':KEY:\ta b c\t", ":KEY:", "':ENDKEY:", ":ENDKEY:"}));
+}
+
+using InstallationTest = FolderTest;
+
+TEST_F(InstallationTest, TheFileOverridesOnlyWhatItNames)
+{
+    Put("Volley.ini", "webHost=club.example\nsupportTelephone=555-0199, ext. 2\n");
+    const Installation installation = ReadInstallation("volley.ini");
+    EXPECT_EQ(installation.WebPage("/a.htm").toString(), "http://club.example/a.htm");
+    EXPECT_EQ(installation.supportTelephone, "555-0199, ext. 2");
+    EXPECT_EQ(installation.videoAddress, Installation().videoAddress);
+}
+
+} // namespace
+} // namespace volley
