@@ -29,16 +29,6 @@ int RowHeightFor(const QFont& font)
 
 } // namespace
 
-Block Block::Between(Cell a, Cell b)
-{
-    return {std::min(a.row, b.row), std::min(a.col, b.col), std::max(a.row, b.row), std::max(a.col, b.col)};
-}
-
-bool Block::Contains(Cell cell) const
-{
-    return cell.row >= top && cell.row <= bottom && cell.col >= left && cell.col <= right;
-}
-
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent), fontRowHeight_(RowHeightFor(font()))
 {
     setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,8 @@
 // The table of texts that shows every report and every plan sheet.
 #pragma once
 
+#include "core/cell.h"
+
 #include <QAbstractScrollArea>
 #include <QStringList>
 
@@ -8,25 +10,6 @@
 #include <vector>
 
 namespace volley {
-
-struct Cell {
-    int row = 0;
-    int col = 0;
-
-    bool operator==(const Cell&) const = default;
-};
-
-/// A rectangle of cells; both ends belong to it.
-struct Block {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-
-    static Block Between(Cell a, Cell b);
-    bool Contains(Cell cell) const;
-    bool operator==(const Block&) const = default;
-};
 
 /// Row 0 and column 0 are ordinary ones that can be frozen. There is always at least one cell. Sizes are twips, places
 /// on the screen are pixels. A cell outside the grid reads as empty and takes no text, and a current cell, a selection
