@@ -1,0 +1,94 @@
+// Protection by authenticated encryption, under a random key that only the user can read.
+// A sealed secret is its nonce followed by libsodium's secret box.
+#include "wifihost/protection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <sodium.h>
+#include <unistd.h>
+
+namespace quillon {
+namespace {
+
+constexpr qint64 KeySize = crypto_secretbox_KEYBYTES;
+constexpr size_t NonceSize = crypto_secretbox_NONCEBYTES;
+constexpr size_t Overhead = NonceSize + crypto_secretbox_MACBYTES;
+
+unsigned char* Raw(std::string& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+const unsigned char* Raw(const std::string& bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+QString KeyPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillon/host.key";
+}
+
+std::optional<std::string> ReadKey()
+{
+    QFile file(KeyPath());
+    std::string key(KeySize, '\0');
+    if (!file.open(QIODevice::ReadOnly) || file.read(key.data(), KeySize) != KeySize)
+        return std::nullopt;
+    return key;
+}
+
+/// Makes the key unless a whole one exists.
+void ProvideKey()
+{
+    const QFileInfo place(KeyPath());
+    if (place.size() >= KeySize)
+        return;
+    if (place.isFile())
+        QFile::remove(place.filePath());
+    QDir().mkpath(place.path());
+
+    std::string key(KeySize, '\0');
+    crypto_secretbox_keygen(Raw(key));
+
+    // A temporary file has mode 0600 from the start, and its renaming never replaces a key made in the meantime.
+    QTemporaryFile file(place.filePath());
+    if (file.open() && file.write(key.data(), KeySize) == KeySize && file.flush() && fsync(file.handle()) == 0)
+        file.setAutoRemove(!file.rename(place.filePath()));
+}
+
+} // namespace
+
+std::optional<std::string> Protect(const std::string& secret)
+{
+    if (sodium_init() < 0)
+        return std::nullopt;
+    ProvideKey();
+    const std::optional<std::string> key = ReadKey();
+    if (!key)
+        return std::nullopt;
+
+    std::string sealed(Overhead + secret.size(), '\0');
+    randombytes_buf(sealed.data(), NonceSize);
+    crypto_secretbox_easy(Raw(sealed) + NonceSize, Raw(secret), secret.size(), Raw(sealed), Raw(*key));
+    return sealed;
+}
+
+std::optional<std::string> Unprotect(const std::string& sealed)
+{
+    const std::optional<std::string> key = ReadKey();
+    if (sodium_init() < 0 || !key || sealed.size() < Overhead)
+        return std::nullopt;
+
+    std::string secret(sealed.size() - Overhead, '\0');
+    const unsigned char* nonce = Raw(sealed);
+    if (crypto_secretbox_open_easy(Raw(secret), nonce + NonceSize, sealed.size() - NonceSize, nonce, Raw(*key)) != 0)
+        return std::nullopt;
+    return secret;
+}
+
+} // namespace quillon

@@ -1,0 +1,168 @@
+#include "wifihost/quillon_test.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr auto KeyFile = "config/Quillon/host.key";
+constexpr auto OlderFile = "Gym\r\nopen sesame\r\n 1500\r\n 750\r\n 9000\r\n 4500\r\n";
+const QStringList Defaults{"VexloHost", "installed"};
+
+using HostFileTest = QuillonTest;
+
+TEST_F(HostFileTest, WhatWasTypedComesBackAtTheNextStart)
+{
+    Open();
+    EXPECT_EQ(Boxes(), Defaults);
+    Fill(HostNameBox, " Café, \"5€\" Ł");
+    Fill(PasswordBox, "Łódź, \"secret\" ");
+    Click(ExitButton);
+    EXPECT_TRUE(Bytes("host.dat").startsWith(" Caf\xe9, \"5\x80\" \r\n"));
+
+    Open();
+    EXPECT_THAT(Boxes(), ElementsAre(" Café, \"5€\" ", "Łódź, \"secret\" "));
+}
+
+TEST_F(HostFileTest, AClearPasswordIsReadAndThenProtectedUnderAPrivateKey)
+{
+    Put("HOST.DAT", OlderFile);
+    Open();
+    EXPECT_THAT(Boxes(), ElementsAre("Gym", "open sesame"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(window_->isVisible());
+
+    const QStringList lines = Lines("HOST.DAT");
+    ASSERT_THAT(lines, ElementsAre("Gym", Not(volley::Holds("sesame")), " 1500", " 750", " 9000", " 4500"));
+    EXPECT_THAT(QByteArray::fromBase64(lines[1].section('}', 1).toLatin1()), Not(volley::Holds("sesame")));
+    EXPECT_EQ(QFile::permissions(Path(KeyFile)),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    Open();
+    EXPECT_THAT(Boxes(), ElementsAre("Gym", "open sesame"));
+}
+
+TEST_F(HostFileTest, APasswordThatCannotBeUnprotectedResetsBothBoxes)
+{
+    Put("host.dat", OlderFile);
+    Open();
+    window_->close();
+    const QByteArray file = Bytes("host.dat");
+    const QByteArray key = Bytes(KeyFile);
+    QByteArray altered = file;
+    altered[60] = altered[60] == 'A' ? 'B' : 'A';
+
+    const struct {
+        QByteArray file, key;
+    } cases[] = {
+        {altered, key},
+        {"Gym\r\n{protected}AAAA\r\n0\r\n0\r\n0\r\n0\r\n", key},
+        {file, QByteArray(key.size(), 'k')},
+        {file, key.left(5)},
+    };
+    for (const auto& damaged : cases) {
+        Put("host.dat", damaged.file);
+        Put(KeyFile, damaged.key);
+        Open();
+        EXPECT_EQ(Boxes(), Defaults);
+    }
+
+    // A damaged key does not stand in the way of later saves.
+    Fill(PasswordBox, "a new one");
+    window_->close();
+    Open();
+    EXPECT_EQ(Text(PasswordBox), "a new one");
+}
+
+TEST_F(HostFileTest, AFileThatFailsResetsBothBoxesButKeepsThePlaceReadSoFar)
+{
+    Open();
+    const QRect first = window_->frameGeometry();
+    const struct {
+        QByteArray file;
+        QRect place;
+    } cases[] = {
+        {"", first},
+        {"Gym\r\nopen sesame\r\n", first},
+        {"Gym\r\nopen sesame\r\n1500\r\n750\r\n9000\r\n", {100, 50, 600, first.height()}},
+        {"Gym\r\nopen sesame\r\n1500\r\n750\r\n1e30\r\n4500\r\n", {{100, 50}, first.size()}},
+    };
+    for (const auto& [file, place] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        Put("host.dat", file);
+        Open();
+        EXPECT_EQ(Boxes(), Defaults);
+        EXPECT_EQ(window_->frameGeometry(), place);
+    }
+}
+
+TEST_F(HostFileTest, TheStoredPlaceIsAppliedWhereItCanBeSeen)
+{
+    Open();
+    const QRect first = window_->frameGeometry();
+    const struct {
+        QByteArray lines;
+        QRect place;
+    } cases[] = {
+        {" 1500 \n750 twips\n4001\n1501", {100, 50, 267, 100}},
+        {"1500\n750\n4000\n1500\n", {{100, 50}, first.size()}},
+        {"1500\nnone\n9000\n4500\n", {100, 0, 600, 300}},
+        {"-480000\n-480000\n2400\n465\n", first},
+        {"30000\n750\n9000\n4500\n", {first.topLeft(), QSize(600, 300)}},
+        {"1e30\n0\n0\n0\n", first},
+        {"0\n0\n400000\n400000\n", {0, 0, 1366, 768}},
+    };
+    for (const auto& [lines, place] : cases) {
+        SCOPED_TRACE(lines.toStdString());
+        Put("host.dat", "Gym\nopen sesame\n" + lines);
+        Open();
+        EXPECT_EQ(Text(HostNameBox), "Gym");
+        EXPECT_EQ(window_->frameGeometry(), place);
+    }
+}
+
+TEST_F(HostFileTest, TheNormalPlaceIsStoredWhateverStateTheWindowIsIn)
+{
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        Put("host.dat", OlderFile);
+        Open();
+        window_->move(10, 20);
+        Settle();
+        window_->setWindowState(state);
+        Settle();
+        window_->close();
+        EXPECT_THAT(Lines("host.dat").mid(2), ElementsAre(" 150", " 300", " 9000", " 4500"));
+    }
+}
+
+TEST_F(HostFileTest, TheEndOfTheDesktopSessionSavesAPlacePartlyOffTheScreen)
+{
+    Put("host.dat", "Gym\r\nopen sesame\r\n-1500\r\n 750\r\n 9000\r\n 4500\r\n");
+    Open();
+    Fill(HostNameBox, "Other");
+    QObject manager; // Only Qt can make a real one, and nobody looks at it.
+    QMetaObject::invokeMethod(qApp, "commitDataRequest", QGenericArgument("QSessionManager&", &manager));
+    EXPECT_EQ(Lines("host.dat").value(0), "Other");
+    EXPECT_THAT(Lines("host.dat").value(2).toStdString(), testing::StartsWith("-1"));
+}
+
+TEST_F(HostFileTest, AFailedSaveIsSilentAndKeepsTheFile)
+{
+    Put("host.dat", OlderFile);
+    for (const char* obstacle : {KeyFile, "host.dat"}) {
+        Open();
+        Fill(HostNameBox, "Other");
+        Obstruct(obstacle);
+        Click(ExitButton);
+        Unobstruct(obstacle);
+        EXPECT_FALSE(window_->isVisible());
+        EXPECT_EQ(Bytes("host.dat"), OlderFile);
+    }
+}
+
+} // namespace
+} // namespace quillon
