@@ -1,0 +1,59 @@
+#include "core/team/team_store.h"
+
+#include "core/files/code_page.h"
+#include "core/files/files.h"
+#include "core/team/team_file.h"
+#include "core/text/dates.h"
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
+
+#include <limits>
+
+namespace volley {
+namespace {
+
+std::optional<QByteArray> PreviousVersion(const TeamFiles& files)
+{
+    try {
+        return IsOwnBackup(files) ? std::nullopt : ReadBytesIfPresent(files.TeamPath());
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool IsOwnBackup(const TeamFiles& files)
+{
+    return SameText(files.teamFileName, files.TeamBaseName() + ".bak");
+}
+
+void SaveTeamFile(const Team& team, const TeamFiles& files)
+{
+    const std::optional<QByteArray> previous = PreviousVersion(files);
+    WriteLines(files.TeamPath(), FormatTeam(team));
+    try {
+        if (previous)
+            WriteBytes(files.Path(".bak"), *previous);
+    } catch (const FileError&) {
+        // The team is saved, and a backup that cannot be kept does not undo that.
+    }
+}
+
+int NextPlayerId(const TeamFiles& files, int maxPlayerId)
+{
+    for (int id = maxPlayerId; id < std::numeric_limits<int>::max();) {
+        if (!Exists(files.PlayerPath(QString::number(++id))))
+            return id;
+    }
+    throw FileError(ErrorNumber::Overflow);
+}
+
+void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today)
+{
+    const QString line =
+        files.TeamBaseName() + u'.' + SignedNumber(id) + "For Player " + name + " Last Edited on " + DateStamp(today);
+    WriteLines(files.PlayerPath(QString::number(id)), {StorablePart(line)});
+}
+
+} // namespace volley

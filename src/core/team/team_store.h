@@ -1,0 +1,22 @@
+// Putting a team on disk: its file with the backup, and the files of new players.
+#pragma once
+
+#include "core/team/team.h"
+#include "core/team/team_files.h"
+
+#include <QDate>
+
+namespace volley {
+
+/// Whether the open file is the very one that a save would keep the previous version in.
+bool IsOwnBackup(const TeamFiles& files);
+
+/// Writes the team file and keeps the one it replaces as <team>.bak. A failed write leaves both as they were.
+void SaveTeamFile(const Team& team, const TeamFiles& files);
+
+/// The first number above `maxPlayerId` that has no player file: a deleted player's statistics stay on disk.
+int NextPlayerId(const TeamFiles& files, int maxPlayerId);
+
+void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today);
+
+} // namespace volley

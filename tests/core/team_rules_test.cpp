@@ -1,0 +1,176 @@
+#include "core/files/file_error.h"
+#include "core/team/field_rules.h"
+#include "core/team/layout_notes.h"
+#include "core/team/player_import.h"
+#include "core/team/team_reports.h"
+#include "core/team/team_store.h"
+#include "support/folder_test.h"
+
+namespace volley {
+namespace {
+
+using testing::ElementsAre;
+
+Team Tigers()
+{
+    return {.name = "Tigers",
+            .year = "2003",
+            .players = {{"Ann", "1", "e", "c", "o", "v", "g", "a", "h", "p", "two\nlines", "OH", "7"},
+                        {.name = "Opponents", .id = "2"},
+                        {.name = "Bea\tB", .id = "5", .number = "12"}}};
+}
+
+using TeamStoreTest = FolderTest;
+
+TEST_F(TeamStoreTest, TheReplacedFileBecomesTheBackup)
+{
+    Put("tigers.tm", "old");
+    Put("tigers.bak", "older");
+    SaveTeamFile(Tigers(), TeamFiles::At(Path("tigers.tm")));
+    EXPECT_EQ(Lines("tigers.tm").first(), "Tigers|2003||");
+    EXPECT_EQ(Bytes("tigers.bak"), "old");
+
+    SaveTeamFile({.name = "Cubs"}, TeamFiles::At(Path("tigers.bak")));
+    EXPECT_EQ(Lines("tigers.bak").first(), "Cubs|||");
+    EXPECT_EQ(Lines("tigers.tm").first(), "Tigers|2003||");
+}
+
+TEST_F(TeamStoreTest, AFailedSaveKeepsTheBackupAndAFailedBackupKeepsTheSave)
+{
+    const TeamFiles files = TeamFiles::At(Path("tigers.tm"));
+    Put("tigers.tm", "old");
+    Put("tigers.bak", "older");
+    EXPECT_THROW(SaveTeamFile({.name = "Ω"}, files), FileError);
+    EXPECT_EQ(Bytes("tigers.tm"), "old");
+    EXPECT_EQ(Bytes("tigers.bak"), "older");
+
+    Obstruct("tigers.bak");
+    SaveTeamFile(Tigers(), files);
+    EXPECT_EQ(Lines("tigers.tm").size(), 5);
+}
+
+TEST_F(TeamStoreTest, ANewPlayerNeverTakesAnExistingFile)
+{
+    const TeamFiles files = TeamFiles::At(Path("tigers.tm"));
+    Put("TIGERS.6", "a deleted player");
+    EXPECT_EQ(NextPlayerId(files, 4), 5);
+    EXPECT_EQ(NextPlayerId(files, 5), 7);
+    CreatePlayerFile(files, 7, "Libero 2", QDate(2001, 3, 14));
+    EXPECT_EQ(Bytes("tigers.7"), "tigers. 7For Player Libero 2 Last Edited on 03-14-2001\r\n");
+}
+
+TEST(FieldRulesTest, FiltersTypedKeys)
+{
+    const struct {
+        QChar key;
+        KeyRule rule;
+        int length, selected;
+        std::optional<QChar> typed;
+    } cases[] = {
+        {u'|', {}, 0, 0, {}},
+        {u'~', {}, 0, 0, {}},
+        {u'a', {}, 500, 0, u'a'},
+        {u'a', {30}, 29, 0, u'a'},
+        {u'a', {30}, 30, 0, {}},
+        {u'a', {30}, 40, 1, u'a'},
+        {u'é', {60, Capitals::First}, 0, 0, u'É'},
+        {u'a', {60, Capitals::First}, 1, 0, u'a'},
+        {u'a', {30, Capitals::All}, 9, 0, u'A'},
+        {u'µ', {30, Capitals::All}, 9, 0, u'µ'},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(FilterFieldKey(each.key, each.rule, each.length, each.selected), each.typed) << &each - cases;
+}
+
+TEST(FieldRulesTest, OnlyANewOrChangedNameCanBeADuplicate)
+{
+    const Team team{.name = "Tigers", .players = {{.name = "Ann"}, {.name = "Bea"}, {.name = "Bea"}}};
+    EXPECT_TRUE(IsDuplicateName(team, "ANN", std::nullopt));
+    EXPECT_TRUE(IsDuplicateName(team, "ann", 1));
+    EXPECT_FALSE(IsDuplicateName(team, "ANN", 0));
+    EXPECT_FALSE(IsDuplicateName(team, "Bea", 2));
+    EXPECT_FALSE(IsDuplicateName(team, "Tigers", std::nullopt));
+}
+
+TEST(LayoutNotesTest, ANoteIsReplacedWhereItStandsOrAppended)
+{
+    const QStringList file{"free", "<1>", "X", "<2>", "OLD", "<11>", "<3>", "", "Y", "", "Z"};
+    EXPECT_EQ(LayoutNote(file, 2), "OLD\n<11>");
+    EXPECT_EQ(LayoutNote(file, 3), "Y\n\nZ");
+    EXPECT_EQ(LayoutNote(file, 4), "");
+    EXPECT_EQ(WithLayoutNote(file, 2, "A").join(u'/'), "free/<1>/X/<2>/A/<3>//Y//Z");
+    EXPECT_EQ(WithLayoutNote(file, 10, ""), file + QStringList({"<10>", ""}));
+}
+
+TEST(LayoutNotesTest, ALineLikeAHeaderStaysInItsNote)
+{
+    const QString note = "serve\n<4>\n<2> \ndeep";
+    const QStringList file = WithLayoutNote(EmptyLayoutNotes(), 2, note);
+    EXPECT_EQ(file.mid(1, 6).join(u'/'), "<2>/serve/<4> /<2>  /deep/<3>");
+    EXPECT_EQ(LayoutNote(file, 2), note);
+    EXPECT_EQ(LayoutNote(file, 4), "");
+}
+
+TEST(TeamReportsTest, TheRosterHasARowForEachPlayer)
+{
+    const QString headings = "Player\tNum\tPosition\tEmail\tCell\tOther\tVertical\tPhone\tGrade\tAge\tHeight\t";
+    EXPECT_THAT(FormatRoster(Tigers(), RosterNotes::Included),
+                ElementsAre("Team Roster", "2003 Team Roster for Tigers", ":end:", headings + "Notes\t",
+                            "Ann\t7\tOH\te\tc\to\tv\tp\tg\ta\th\ttwo lines\t", "Opponents" + QString(12, u'\t'),
+                            "Bea B\t12" + QString(11, u'\t')));
+    EXPECT_EQ(FormatRoster({}, RosterNotes::Omitted).mid(3), QStringList{headings});
+}
+
+TEST(TeamReportsTest, TheCardTellsPlayersOnTheCourtFromSubstitutes)
+{
+    const CourtLayout layout{5, 2, 99, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1};
+    EXPECT_THAT(FormatLineupCard(Tigers(), layout, "go\n:end:\n:next:x", QDate(2003, 10, 4)),
+                ElementsAre("Line Up Card", "Team: Tigers\tOpponent:", "Date: 10-04-2003", "go", "':end:", "':next:x",
+                            ":end:", "\tPos\tName\t#\tSubstitutes\t", "\t\t\t7\tAnn", "", " 1\tMF\tBea B\t12", ""));
+}
+
+QString Imported(const QByteArray& bytes, ImportKind kind)
+{
+    QStringList players;
+    for (const Player& player : ParseImport(bytes, kind)) {
+        QString values = player.id + player.grade + player.age + player.height;
+        for (const auto field : ImportedFields)
+            values += player.*field + u'/';
+        while (values.endsWith(u'/'))
+            values.chop(1);
+        players << values;
+    }
+    return players.join(u';');
+}
+
+TEST(PlayerImportTest, ReadsEachKindOfFile)
+{
+    using enum ImportKind;
+    const struct {
+        ImportKind kind;
+        QByteArray bytes;
+        const char* players;
+    } cases[] = {
+        {Comma, "Name,No\r\n\r\nAnn, 7,e,c,o,v,p,OH,ninth\r\nBea", "Name/No;Ann/ 7/e/c/o/v/p/OH;Bea"},
+        {Comma, R"("Lee, Ann",7,"the ""Wall""",5'10",x)", R"(Lee, Ann/7/the "Wall"/5'10/x)"},
+        {Comma, R"("open,7)", "open/7"},
+        {Comma, "A|n~n,,e\n", "Ann//e"},
+        {Tab, "\"Lee\tAnn\"\t7,8\n", "Lee\tAnn/7,8"},
+        {Comma, "Zo\xEB,1\nRen\xE9", "Zoë/1;René"},
+        {Comma, "Ren\xE9", "René"},
+        {Comma, "Zo\xC3\xAB,1", "Zoë/1"},
+        {Comma, "\xEF\xBB\xBF\"Zoe\xCC\x88\",1", "Zoë/1"},
+        {Tab,
+         QByteArray("\xFF\xFEZ\0\xEB\0\t\0"
+                    "1\0",
+                    10),
+         "Zë/1"},
+        {TeamFile, "T|2003|7|\r\n0~|||\r\nBare\r\n Ann |4|e~c~o~v~g~a~h|p~a<CF>b~OH~7\r\n",
+         "Bare;Ann/7/e/c/o/v/p/OH/a<CF>b"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Imported(each.bytes, each.kind), QString(each.players));
+}
+
+} // namespace
+} // namespace volley
