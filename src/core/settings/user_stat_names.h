@@ -8,21 +8,21 @@
 namespace volley {
 
 /// The user stats, in the order of their lines in the file.
-constexpr std::array UserStats{Stat::GoodAttacks,
-                               Stat::Points,
-                               Stat::GoodServes,
-                               Stat::ServeRatingPoints,
-                               Stat::ThreePointPasses,
-                               Stat::TwoPointPasses,
-                               Stat::BlockAttempts,
-                               Stat::OnePointPasses,
-                               Stat::User2,
-                               Stat::User3,
-                               Stat::User4,
-                               Stat::User5,
-                               Stat::User6,
-                               Stat::User7,
-                               Stat::User8};
+inline constexpr std::array UserStats{Stat::GoodAttacks,
+                                      Stat::Points,
+                                      Stat::GoodServes,
+                                      Stat::ServeRatingPoints,
+                                      Stat::ThreePointPasses,
+                                      Stat::TwoPointPasses,
+                                      Stat::BlockAttempts,
+                                      Stat::OnePointPasses,
+                                      Stat::User2,
+                                      Stat::User3,
+                                      Stat::User4,
+                                      Stat::User5,
+                                      Stat::User6,
+                                      Stat::User7,
+                                      Stat::User8};
 
 class UserStatNames {
 public:

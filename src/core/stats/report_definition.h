@@ -35,8 +35,9 @@ enum class ReportOption {
 };
 constexpr int ReportOptionCount = static_cast<int>(ReportOption::DisplayStatKey) + 1;
 
-/// The part of a report in which a stat appears. A game or user stat may be put into any.
-enum class Section { Offense, Defense, Serving, GameUserDefined };
+/// The part of a report in which a stat appears. A game or user stat may be put into any; GameUserDefined then means
+/// every page, and None is what a damaged definition leaves it in.
+enum class Section { Offense, Defense, Serving, GameUserDefined, None };
 
 /// What is stored under a report's name.
 struct ReportDefinition {
@@ -68,6 +69,9 @@ struct MatchFilter {
     std::optional<QString> official;
     bool useFromDate = false;
     bool useToDate = false;
+
+    /// Whole names are compared, without regard to case.
+    bool AdmitsType(const QString& type) const;
 };
 
 } // namespace volley

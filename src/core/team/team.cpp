@@ -1,10 +1,17 @@
 #include "core/team/team.h"
 
+#include "core/text/fields.h"
 #include "core/text/numbers.h"
 
 #include <algorithm>
 
 namespace volley {
+
+bool Player::IsOpponents() const
+{
+    const QString entry = TrimBlanks(name);
+    return SameText(entry, u"OPPONENTS") || SameText(entry, u"OPPONENT");
+}
 
 int Team::AttackTypeCount() const
 {

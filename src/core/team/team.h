@@ -28,6 +28,9 @@ struct Player {
     QString position;
     QString number; ///< The jersey number.
 
+    /// The entry "Opponents" or "Opponent", under which the other side's stats are kept. It never counts for the team.
+    bool IsOpponents() const;
+
     bool operator==(const Player&) const = default;
 };
 

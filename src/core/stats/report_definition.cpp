@@ -1,0 +1,15 @@
+#include "core/stats/report_definition.h"
+
+#include "core/text/fields.h"
+
+#include <algorithm>
+
+namespace volley {
+
+bool MatchFilter::AdmitsType(const QString& type) const
+{
+    const QString name = TrimBlanks(type);
+    return types.isEmpty() || std::ranges::any_of(types, [&](const QString& chosen) { return SameText(chosen, name); });
+}
+
+} // namespace volley
