@@ -48,8 +48,10 @@ void Grid::SetRows(int rows)
 void Grid::SetCols(int cols)
 {
     columns_.resize(std::max(cols, 1));
-    for (QStringList& row : cells_)
-        row.resize(Cols());
+    for (QStringList& row : cells_) {
+        if (row.size() != Cols()) // Even an idle resize would copy a row that is shared.
+            row.resize(Cols());
+    }
     Reshaped();
 }
 

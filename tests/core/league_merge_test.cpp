@@ -1,0 +1,95 @@
+#include "core/reports/league_merge.h"
+#include "support/folder_test.h"
+
+namespace volley {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList LeagueLines(QStringList lines)
+{
+    std::ranges::transform(lines, lines.begin(), EncodeLeagueLine);
+    return lines;
+}
+
+MergeOptions KillsAndErrors()
+{
+    MergeOptions options;
+    options.layout.headings[Stat::Kills] = {"K", "Kills", true};
+    options.layout.headings[Stat::Attacks] = {"TA", "Total Attacks", false};
+    options.layout.headings[Stat::AttackErrors] = {"E", "Errors", true};
+    std::swap(options.layout.order[0], options.layout.order[2]);
+    return options;
+}
+
+LeagueTeam Tigers()
+{
+    return ParseLeagueTeam("t.lea", LeagueLines({"|Tigers|12-13-2026||",
+                                                 "Tigers:2024 Wins=  5 Losses=  3 Ties=  0 Scored=  120 Given=  97",
+                                                 "Zoé\r\n:next:x\tTigers:2024\t12\t30\t0.500\t",
+                                                 "Short\tTigers:2024\t1", "Tigers\tTeam Totals:2024\t13\t30\t-2\t"}));
+}
+
+TEST(LeagueMerge, LaysATeamOutOnThreePages)
+{
+    LeagueMerge merge(KillsAndErrors(), "Fall");
+    Table players{merge.HeadingRow()};
+    merge.Add(Tigers(), players);
+
+    EXPECT_EQ(Tigers().entry, "Tigers:12-13-2026");
+    EXPECT_EQ(players, (Table{{"Name", "Team", "E", "K"},
+                              {"Zoé  :next:x", "Tigers:2024", " .5", " 12"},
+                              {"Short", "Tigers:2024", " 0", " 1"}}));
+    EXPECT_THAT(FormatPage(merge.Totals()), ElementsAre("Team Totals", "Fall", "Team Totals:", ":end:",
+                                                        "Name\tTeam\tE\tK\t", "Tigers\tTeam Totals:2024\t-2\t 13\t"));
+    EXPECT_THAT(FormatPage(merge.Standings()),
+                ElementsAre("League Standings:", "Fall", "League Standings:", ":end:",
+                            "Team\tYear\tWins\tLosses\tTies\tWinning%\tRun Scored (RS)\tRuns Given Up (RGU)\tRatio\t"
+                            "Avg RS\tAvg RGU\tGames Back\t",
+                            "Tigers\t2024\t5\t3\t0\t625\t120\t97\t1.2:1\t15.0\t12.1\t\t"));
+}
+
+TEST(LeagueMerge, ComputesTheStandingsOfAnyRecord)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"14U: Wins=Blue:2026 Wins=  1 Losses=  2 Ties=  1 Scored=  6 Given=  8",
+         "14U: Wins=Blue|2026|1|2|1|0.375|6|8|0.8:1|1.5|2.0|"},
+        {"New:\t2026 Wins=  0 Losses=  0 Ties=  0 Scored=  0 Given=  0", "New|2026|0|0|0|0.000|0|0|0.0:1|0|0|"},
+        {"nonsense", "nonsense||0|0|0|0.000|0|0|0.0:1|0|0|"},
+    };
+    for (const auto& [record, cells] : cases) {
+        LeagueMerge merge({.perMille = false}, "");
+        Table players{merge.HeadingRow()};
+        merge.Add(ParseLeagueTeam("", LeagueLines({"|", record})), players);
+        EXPECT_EQ(merge.Standings().rows.back().join(u'|'), cells);
+    }
+}
+
+TEST(LeagueMerge, AddsUnderThePagesOwnHeadingsAndStartsOtherPagesAfresh)
+{
+    const ReportPage defense{.subject = "TEAM", .rows = {{"Player", "Digs"}, {"Ann", "4"}}};
+    const ReportPage standings{.subject = "League Standings:",
+                               .rows = {{"Team", "Winning%", "Wins"}, {"A", "0.500", "1"}}};
+    LeagueMerge merge(KillsAndErrors(), "Fall", defense, standings);
+    Table players{{"Player", "Total Attacks", "Team", "Age", "Kills"}};
+    merge.Add(Tigers(), players);
+
+    EXPECT_THAT(players.back(), ElementsAre("Short", " 0", "Tigers:2024", "", " 1"));
+    EXPECT_EQ(merge.Totals().rows.front(), merge.HeadingRow());
+    EXPECT_THAT(merge.Standings().rows.back(), ElementsAre("Tigers", "0.625", "5"));
+}
+
+TEST(LeagueMerge, ADamagedFileIsReadUpToTheDamage)
+{
+    EXPECT_EQ(ParseLeagueTeam("", {}).failure, ErrorNumber::PastEndOfFile);
+
+    const LeagueTeam file = ParseLeagueTeam("odd.lea", LeagueLines({"no header", "A:1", "Ann"}) << " 256,"
+                                                                                                << " 65,");
+    EXPECT_EQ(file.entry, "odd.lea:");
+    EXPECT_EQ(file.note, "no header");
+    EXPECT_EQ(file.rows.size(), 1U);
+    EXPECT_EQ(file.failure, ErrorNumber::IllegalCall);
+}
+
+} // namespace
+} // namespace volley
