@@ -18,12 +18,17 @@ QString VenueMark(Venue venue)
 
 MatchHeader ParseHeader(const QString& line)
 {
-    const QStringList fields = SplitFields(line, u'|', FirstPoints + 2 * GameCount);
+    QStringList fields = line.split(u'|');
+    if (fields.last().isEmpty())
+        fields.removeLast();
+    while (fields.size() < FirstPoints + 2 * GameCount)
+        fields << (fields.size() < FirstPoints ? "" : "0");
+
     MatchHeader header{.number = fields[Number],
                        .opponent = fields[Opponent].section(u'~', 0, 0),
                        .date = fields[Date],
                        .time = fields[Time],
-                       .gamesWon = {fields[Won], fields[Lost]},
+                       .gamesWon = {TrimBlanks(fields[Won]), fields[Lost]},
                        .location = fields[Location],
                        .official = fields[Official],
                        .type = fields[Type]};
@@ -97,7 +102,9 @@ Match MatchFile::Record(int number) const
 {
     const QString notes = Decode(Line(number, NotesLine));
     Match match{Header(number), DecodeBreaks(notes.section(u'|', 0, 0)), notes.section(u'|', 1)};
-    for (const QString& entry : Decode(Line(number, LineupLine)).split(u'|', Qt::SkipEmptyParts)) {
+    // An entry without its closing bar may be the stump of another player's number.
+    const QString lineup = Decode(Line(number, LineupLine));
+    for (const QString& entry : lineup.left(lineup.lastIndexOf(u'|') + 1).split(u'|', Qt::SkipEmptyParts)) {
         const bool substitute = entry.startsWith(u's');
         match.lineup.push_back({entry.mid(substitute ? 1 : 0), substitute});
     }

@@ -2,9 +2,11 @@
 
 #include "core/files/code_page.h"
 #include "core/files/files.h"
+#include "core/text/fields.h"
 #include "core/text/numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace volley {
 namespace {
@@ -27,6 +29,11 @@ PlayerBlock StartBlock(std::string_view header)
 
 } // namespace
 
+QString PlayerBlock::NumberText() const
+{
+    return Decode(header).section(u'|', 1);
+}
+
 PlayerFile::PlayerFile(QByteArray bytes) : bytes_(std::move(bytes))
 {
     const std::vector<std::string_view> lines = LineViews(View(bytes_));
@@ -48,6 +55,24 @@ const PlayerBlock* PlayerFile::Find(int matchNumber) const
 {
     const auto found = std::ranges::find(blocks_, matchNumber, &PlayerBlock::matchNumber);
     return found == blocks_.end() ? nullptr : &*found;
+}
+
+QByteArray PlayerFile::Rewritten(const QString& firstLine, int matchNumber, const MatchStats* stats) const
+{
+    QByteArray newBlock = stats ? FormatPlayerBlock(matchNumber, *stats) : QByteArray();
+    QByteArray bytes = EncodeLines({StorablePart(FieldText(firstLine, u""))});
+    bytes.reserve(bytes.size() + bytes_.size() + newBlock.size());
+    for (const PlayerBlock& block : blocks_) {
+        if (block.matchNumber == matchNumber) {
+            bytes += std::exchange(newBlock, {});
+        } else if (block.matchNumber > 0) {
+            bytes.append(QByteArrayView(block.header)).append("\r\n");
+            for (const std::string_view line : block.stats.lines)
+                bytes.append(QByteArrayView(line)).append("\r\n");
+        }
+    }
+    bytes += newBlock;
+    return bytes;
 }
 
 QByteArray FormatPlayerBlock(int matchNumber, const MatchStats& stats)

@@ -16,6 +16,9 @@ struct PlayerBlock {
     std::string_view header;
     SlotLines stats; ///< Lines that the block lacks are empty.
     bool cutShort = false;
+
+    /// The match number as the header has it, blank included.
+    QString NumberText() const;
 };
 
 /// A run of lines that stand where a block should begin.
@@ -35,6 +38,10 @@ public:
     const std::vector<StrayLines>& Strays() const { return strays_; }
 
     const PlayerBlock* Find(int matchNumber) const;
+
+    /// The file's bytes under a new first line, with the block of one match replaced or added, or without it when
+    /// `stats` is null. The other blocks are copied, and completed; stray lines and blocks of no match are dropped.
+    QByteArray Rewritten(const QString& firstLine, int matchNumber, const MatchStats* stats) const;
 
 private:
     QByteArray bytes_;

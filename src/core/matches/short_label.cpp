@@ -1,0 +1,25 @@
+#include "core/matches/short_label.h"
+
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
+
+namespace volley {
+
+QString ShortLabel(const QString& entry)
+{
+    const QString text = TrimBlanks(entry);
+    if (const double number = LeadingNumber(text); number > 0)
+        return SignedNumber(number);
+    return text.left(1) + text.section(u' ', 1).left(1);
+}
+
+std::optional<int> FindByShortLabel(const QStringList& entries, const QString& label)
+{
+    for (int place = 0; place < entries.size(); ++place) {
+        if (TrimBlanks(ShortLabel(entries[place])) == TrimBlanks(label))
+            return place;
+    }
+    return std::nullopt;
+}
+
+} // namespace volley
