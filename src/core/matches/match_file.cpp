@@ -5,6 +5,8 @@
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
+#include <algorithm>
+
 namespace volley {
 namespace {
 
@@ -91,6 +93,11 @@ int MatchFile::Count() const
 bool MatchFile::IsCutShort() const
 {
     return lines_.size() % RecordLines != 0;
+}
+
+bool MatchFile::HasWholeHeader(int number) const
+{
+    return std::ranges::count(Line(number, HeaderLine), '|') >= Type;
 }
 
 MatchHeader MatchFile::Header(int number) const

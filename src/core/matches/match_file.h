@@ -23,6 +23,8 @@ public:
     int Count() const;
     bool IsCutShort() const;
 
+    /// Whether the header line reaches as far as the match type. Fields that a header lacks read as empty.
+    bool HasWholeHeader(int number) const;
     MatchHeader Header(int number) const;
     Match Record(int number) const;
 

@@ -1,0 +1,124 @@
+#include "core/settings/definition_files.h"
+
+#include "core/files/files.h"
+#include "core/stats/stat_table.h"
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
+
+namespace volley {
+namespace {
+
+constexpr auto NamesFile = "reports.dat";
+
+/// Files from before the matches-played stat end two lines early.
+constexpr int OlderLineCount = 85;
+
+/// Calls `visit` with what each line of a definition file holds, in their order.
+template <typename Definition, typename Visitor>
+void VisitLines(Definition& definition, Visitor visit)
+{
+    for (auto& option : definition.options)
+        visit.Option(option);
+    visit.Text(definition.fromDate);
+    visit.Text(definition.toDate);
+    visit.Width(definition.nameColumnWidth);
+    for (const Stat stat : AssignableStats) {
+        if (stat != Stat::Matches)
+            visit.Letter(definition.sections[stat]);
+    }
+    for (const Stat stat : AllStats)
+        visit.Tick(definition.chosen[stat]);
+    visit.Letter(definition.sections[Stat::Matches]);
+}
+
+struct LineWriter {
+    QStringList& lines;
+
+    void Option(bool on) { lines << FlagText(on); }
+    void Text(const QString& text) { lines << text; }
+    void Width(int twips) { lines << ShortNumber(twips); }
+    void Letter(Section section) { lines << SectionLetter(section); }
+    void Tick(bool chosen) { lines << (chosen ? "-1" : " 0"); }
+};
+
+Section ParseLetter(const QString& letter)
+{
+    for (const Section section : {Section::Offense, Section::Defense, Section::Serving, Section::GameUserDefined}) {
+        if (letter == SectionLetter(section))
+            return section;
+    }
+    return Section::None;
+}
+
+struct LineReader {
+    QStringList lines;
+
+    void Option(bool& on) { on = ParseFlag(lines.takeFirst()); }
+    void Text(QString& text) { text = lines.takeFirst(); }
+    void Width(int& twips) { twips = WholeNumber(lines.takeFirst()); }
+    void Letter(Section& section) { section = ParseLetter(lines.takeFirst()); }
+    void Tick(bool& chosen) { chosen = lines.takeFirst() == u"-1"; }
+};
+
+QStringList LinesOf(const ReportDefinition& definition)
+{
+    QStringList lines;
+    VisitLines(definition, LineWriter{lines});
+    return lines;
+}
+
+} // namespace
+
+QString DefinitionFileName(int position, const QString& name)
+{
+    return position == 0 || name == u"Report1" ? QString("PRINTOUT.INF") : "Report" + ShortNumber(position) + ".INF";
+}
+
+ReportDefinition FirstDefinition()
+{
+    ReportDefinition definition;
+    definition.chosen.values.fill(true);
+    return definition;
+}
+
+LoadedDefinition LoadReportOptions(const QString& fileName, const ReportDefinition& previous)
+{
+    QStringList lines = ReadLinesIfReadable(fileName);
+    LoadedDefinition loaded{.isNew = lines.size() < OlderLineCount};
+    if (lines.size() == OlderLineCount)
+        lines << lines.last();
+    VisitLines(loaded.definition, LineReader{lines + LinesOf(previous).mid(lines.size())});
+
+    if (loaded.isNew) {
+        using enum ReportOption;
+        for (const ReportOption option : {Offense, Defense, ServingPassing, SeparateReports})
+            loaded.definition.Set(option, true);
+    }
+    return loaded;
+}
+
+void SaveReportOptions(const QString& fileName, const ReportDefinition& definition)
+{
+    WriteLines(fileName, LinesOf(definition));
+}
+
+QString SectionLetter(Section section)
+{
+    constexpr std::array Letters{"A", "B", "S", "", "?"};
+    return Letters[static_cast<std::size_t>(section)];
+}
+
+QStringList ReadReportNames()
+{
+    QStringList names = ReadLinesIfReadable(NamesFile).mid(0, DefinitionCount);
+    while (names.size() < DefinitionCount)
+        names << "Report" + QString::number(names.size() + 1);
+    return names;
+}
+
+void WriteReportNames(const QStringList& names)
+{
+    WriteLines(NamesFile, names);
+}
+
+} // namespace volley
