@@ -6,10 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
+
+namespace {
+
+void Log(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+
+    qInstallMessageHandler(Log);
 
     const QTemporaryDir home;
     const QByteArray screen = home.filePath("screen.json").toLocal8Bit();

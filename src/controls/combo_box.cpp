@@ -1,0 +1,93 @@
+#include "controls/combo_box.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace volley {
+
+ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent)
+{
+    setObjectName(name);
+    setMaxVisibleItems(16);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, &ComboBox::Chosen);
+    connect(this, &QComboBox::currentTextChanged, this, &ComboBox::NoteText);
+}
+
+ComboBox::ComboBox(const QString& name, EntryRule rule, QWidget* parent) : ComboBox(name, parent)
+{
+    box_ = new TextBox({}, std::move(rule));
+    setLineEdit(box_);
+    setCompleter(nullptr);
+    setInsertPolicy(NoInsert);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
+    // Left alone, Qt takes a typed text that equals an entry for a choice when Enter is pressed or the focus leaves.
+    disconnect(box_, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(box_, &QLineEdit::returnPressed, this, nullptr);
+}
+
+void ComboBox::SetItems(const QStringList& items)
+{
+    const QString text = currentText();
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        addItems(items);
+        setCurrentIndex(-1);
+        if (box_)
+            SetText(text);
+    }
+    NoteText();
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(findText(text));
+        if (box_)
+            box_->SetText(text);
+    }
+    NoteText();
+}
+
+void ComboBox::Select(int index)
+{
+    if (index >= count() || (index == currentIndex() && currentText() == itemText(index)))
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index);
+        if (box_)
+            box_->SetText(itemText(index));
+    }
+    NoteText();
+    if (index >= 0)
+        emit Chosen(index);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->ignore();
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling past a list must not change what is being entered.
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void ComboBox::NoteText()
+{
+    if (const QString text = currentText(); std::exchange(known_, text) != text)
+        emit Changed(text);
+}
+
+} // namespace volley

@@ -1,0 +1,47 @@
+// A drop-down list, with or without a box to type in.
+#pragma once
+
+#include "controls/text_box.h"
+
+#include <QComboBox>
+
+namespace volley {
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    /// Only entries of the list can be chosen.
+    explicit ComboBox(const QString& name, QWidget* parent = nullptr);
+
+    /// Any text can be typed. It is not completed, and Enter does not add it to the list.
+    ComboBox(const QString& name, EntryRule rule, QWidget* parent = nullptr);
+
+    /// Replaces the list, choosing nothing and leaving a typed text as it is.
+    void SetItems(const QStringList& items);
+
+    /// Shows `text`, which is no choice from the list even where the list has it.
+    void SetText(const QString& text);
+
+    /// Chooses an entry as the user would, unless it is the chosen one already. -1 chooses none, silently.
+    void Select(int index);
+
+signals:
+    /// An entry was picked by the user, or by Select.
+    void Chosen(int index);
+
+    /// The text shown has really changed, for whatever reason.
+    void Changed(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void NoteText();
+
+    TextBox* box_ = nullptr;
+    QString known_;
+};
+
+} // namespace volley

@@ -1,0 +1,124 @@
+#include "controls/events.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace volley {
+namespace {
+
+class Filter : public QObject {
+public:
+    Filter(QObject* watched, QEvent::Type type, std::function<bool(QEvent&)> handler)
+        : QObject(watched), type_(type), handler_(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == type_ && handler_(*event); }
+
+private:
+    QEvent::Type type_;
+    std::function<bool(QEvent&)> handler_;
+};
+
+/// The widgets that get the pointer's events on behalf of `control`.
+QWidgetList Surfaces(QWidget* control)
+{
+    if (const auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        return {area->viewport()};
+    if (const auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        return {control, combo->lineEdit()};
+    return {control};
+}
+
+void OnLeftButton(QWidget* control, QEvent::Type type, const std::function<void()>& handler)
+{
+    for (QWidget* surface : Surfaces(control)) {
+        OnEvent(surface, type, [handler](QEvent& event) {
+            if (static_cast<QMouseEvent&>(event).button() == Qt::LeftButton)
+                handler();
+            return false;
+        });
+    }
+}
+
+/// Tells `handler` whenever `control` becomes, or ceases to be, the focused control of its own window.
+void OnFocusMove(QWidget* control, std::function<void(bool gained)> handler)
+{
+    const auto follow = [control, handler = std::move(handler), holds = false](QWidget*, QWidget* now) mutable {
+        if (!now || now->window() != control->window() || now->inherits("QMenuBar"))
+            return;
+        // A handler may have moved the focus on already; and a control that is being destroyed has no more to say.
+        const bool focused = control->hasFocus();
+        if (std::exchange(holds, focused) != focused && control->window()->isVisible())
+            handler(focused);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, control, follow);
+}
+
+} // namespace
+
+void OnEvent(QObject* object, QEvent::Type type, std::function<bool(QEvent&)> handler)
+{
+    new Filter(object, type, std::move(handler));
+}
+
+void OnFocus(QWidget* control, std::function<void()> handler)
+{
+    OnFocusMove(control, [handler = std::move(handler)](bool gained) {
+        if (gained)
+            handler();
+    });
+}
+
+void OnFocusLost(QWidget* control, std::function<void()> handler)
+{
+    OnFocusMove(control, [handler = std::move(handler)](bool gained) {
+        if (!gained)
+            handler();
+    });
+}
+
+void OnKey(QWidget* control, std::function<bool(QKeyEvent&)> handler)
+{
+    OnEvent(control, QEvent::KeyPress,
+            [handler = std::move(handler)](QEvent& event) { return handler(static_cast<QKeyEvent&>(event)); });
+}
+
+void OnEnter(QWidget* control, std::function<void()> handler)
+{
+    OnKey(control, [handler = std::move(handler)](QKeyEvent& key) {
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (enter)
+            handler();
+        return enter;
+    });
+}
+
+void OnHover(QWidget* control, const std::function<void()>& handler)
+{
+    for (QWidget* surface : Surfaces(control)) {
+        surface->setMouseTracking(true);
+        OnEvent(surface, QEvent::MouseMove, [surface, handler](QEvent& event) {
+            // A move that a child ignored comes here as well, but the pointer is over the child.
+            const QWidget* child = surface->childAt(static_cast<QMouseEvent&>(event).position().toPoint());
+            if (!child || !child->hasMouseTracking())
+                handler();
+            return false;
+        });
+    }
+}
+
+void OnPress(QWidget* control, const std::function<void()>& handler)
+{
+    OnLeftButton(control, QEvent::MouseButtonPress, handler);
+}
+
+void OnDoubleClick(QWidget* control, const std::function<void()>& handler)
+{
+    OnLeftButton(control, QEvent::MouseButtonDblClick, handler);
+}
+
+} // namespace volley
