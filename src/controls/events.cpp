@@ -16,7 +16,10 @@ public:
         watched->installEventFilter(this);
     }
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == type_ && handler_(*event); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        return event->type() == type_ && handler_(*event);
+    }
 
 private:
     QEvent::Type type_;

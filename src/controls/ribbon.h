@@ -5,8 +5,8 @@
 
 namespace volley {
 
-/// It never takes the focus. A command's ribbon signals `clicked`; one that latches signals `toggled` whenever its state
-/// really changes, by a click or from code.
+/// It never takes the focus. A command's ribbon signals `clicked`; one that latches signals `toggled` whenever its
+/// state really changes, by a click or from code.
 class Ribbon : public QToolButton {
     Q_OBJECT
 

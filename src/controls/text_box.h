@@ -11,9 +11,9 @@ namespace volley {
 /// What the user may enter, by typing, pasting or dropping. Text set from code is never changed or cut.
 /// A character that the files cannot hold is always refused.
 struct EntryRule {
-    QString refused;                      ///< Characters that are left out.
-    QString allowed;                      ///< When not empty, the only characters let in.
-    int limit = 0;                        ///< When not 0, the length beyond which no entry makes the text grow.
+    QString refused;                     ///< Characters that are left out.
+    QString allowed;                     ///< When not empty, the only characters let in.
+    int limit = 0;                       ///< When not 0, the length beyond which no entry makes the text grow.
     std::function<QChar(QChar)> convert; ///< Applied first; a null character refuses.
 
     /// What is let in of `entered`, when it is to join `kept` characters.

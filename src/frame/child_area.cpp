@@ -1,0 +1,148 @@
+#include "frame/child_area.h"
+
+#include "controls/look.h"
+#include "frame/errors.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+
+namespace volley {
+
+class ChildArea::Frame : public QMdiSubWindow {
+public:
+    Frame(ChildArea& area, WindowId id, ChildWindow* child) : child(child), area_(area), id_(id)
+    {
+        setWidget(child);
+        setWindowIcon(child->testAttribute(Qt::WA_SetWindowIcon) ? child->windowIcon() : Picture("ball"));
+    }
+
+    ChildWindow* const child;
+    bool appeared = false;
+    bool closing = false;
+
+protected:
+    /// The close box takes the same way as a close from code.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        area_.Close(id_);
+    }
+
+private:
+    ChildArea& area_;
+    WindowId id_;
+};
+
+ChildArea::ChildArea(QWidget* parent) : QMdiArea(parent)
+{
+    setBackground(colours::Desk);
+    setActivationOrder(ActivationHistoryOrder);
+    setOption(DontMaximizeSubWindowOnActivation);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QMdiArea::subWindowActivated, this, &ChildArea::Changed);
+}
+
+void ChildArea::Register(WindowId id, Factory make)
+{
+    factories_[id] = std::move(make);
+}
+
+ChildWindow* ChildArea::Child(WindowId id) const
+{
+    return frames_.contains(id) ? frames_.at(id)->child : nullptr;
+}
+
+QMdiSubWindow* ChildArea::FrameOf(WindowId id) const
+{
+    return frames_.contains(id) ? frames_.at(id) : nullptr;
+}
+
+ChildWindow& ChildArea::Load(WindowId id)
+{
+    if (ChildWindow* open = Child(id))
+        return *open;
+
+    ChildWindow* child = factories_.at(id)();
+    auto* frame = frames_[id] = new Frame(*this, id, child);
+    addSubWindow(frame);
+    frame->hide();
+    Attempt(this, [child] { child->Load(); });
+    emit Changed();
+    return *child;
+}
+
+void ChildArea::Show(WindowId id)
+{
+    Load(id);
+    if (!frames_.contains(id))
+        return;
+
+    Frame& frame = *frames_.at(id);
+    const bool first = !std::exchange(frame.appeared, true);
+    if (first)
+        Place(frame);
+    frame.child->show();
+    frame.isMinimized() ? frame.showNormal() : frame.show();
+    setActiveSubWindow(&frame);
+    emit Changed();
+    if (first)
+        Attempt(this, [&frame] { frame.child->Appeared(); });
+}
+
+/// A window that has not placed itself gets the size it asks for; none starts out beyond the edge of the desk.
+void ChildArea::Place(Frame& frame)
+{
+    if (frame.isMaximized())
+        return;
+    const QSize room = maximumViewportSize();
+    const QSize wanted = frame.testAttribute(Qt::WA_Resized) ? frame.size() : frame.sizeHint();
+    const QSize size = wanted.boundedTo(room).expandedTo(frame.minimumSizeHint());
+    const QSize spare = (room - size).expandedTo({0, 0});
+    frame.setGeometry(
+        {QPoint(std::clamp(frame.x(), 0, spare.width()), std::clamp(frame.y(), 0, spare.height())), size});
+}
+
+bool ChildArea::Close(WindowId id)
+{
+    if (!frames_.contains(id))
+        return true;
+
+    Frame& frame = *frames_.at(id);
+    if (frame.closing)
+        return false;
+    const QScopedValueRollback closing(frame.closing, true);
+    bool confirmed = false;
+    Attempt(this, [&] { confirmed = frame.child->ConfirmClose(); });
+    if (!confirmed)
+        return false;
+
+    frames_.erase(id);
+    Attempt(this, [&frame] { frame.child->Unload(); });
+    // The frame lives on, out of sight, until the command that closed it has returned.
+    const std::optional<WindowId> next = Current();
+    frame.hide();
+    removeSubWindow(&frame);
+    frame.setParent(this);
+    frame.deleteLater();
+    if (next)
+        setActiveSubWindow(FrameOf(*next));
+    emit Changed();
+    emit Closed(id);
+    return true;
+}
+
+std::optional<WindowId> ChildArea::Current() const
+{
+    const QList<QMdiSubWindow*> history = subWindowList(ActivationHistoryOrder);
+    for (auto latest = history.rbegin(); latest != history.rend(); ++latest) {
+        for (const auto& [id, frame] : frames_) {
+            if (frame == *latest && !frame->isHidden())
+                return id;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace volley

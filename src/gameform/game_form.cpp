@@ -1,0 +1,7 @@
+#include "gameform/game_form.h"
+
+namespace volley {
+
+GameForm::GameForm(Workspace& /*workspace*/, Shell& /*shell*/) {}
+
+} // namespace volley

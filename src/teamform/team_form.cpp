@@ -1,0 +1,7 @@
+#include "teamform/team_form.h"
+
+namespace volley {
+
+TeamForm::TeamForm(Workspace& /*workspace*/, Shell& /*shell*/) {}
+
+} // namespace volley
