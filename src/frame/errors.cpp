@@ -58,6 +58,11 @@ void ShowErrorMessage(QWidget* parent, ErrorNumber number)
     ShowMessage(parent, ErrorText(number), {title, QMessageBox::Warning});
 }
 
+void ShowDialogFailure(QWidget* parent, const QString& title)
+{
+    ShowMessage(parent, "Out of memory.  Can't load dialog.", {title});
+}
+
 bool Attempt(QWidget* parent, const std::function<void()>& command)
 {
     try {

@@ -13,6 +13,9 @@ QString ErrorText(ErrorNumber number);
 
 void ShowErrorMessage(QWidget* parent, ErrorNumber number);
 
+/// Says that there was no memory for a dialog.
+void ShowDialogFailure(QWidget* parent, const QString& title);
+
 /// Runs `command`, reporting a FileError or a lack of memory. False when it failed.
 bool Attempt(QWidget* parent, const std::function<void()>& command);
 

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] bool InitializeProgram(const QString& teamPath);
 
     QWidget* Widget() override { return this; }
+    QDate Today() const override { return workspace_.desktop.Today(); }
     ProgressWindow& Status() override { return *status_; }
     StatisticsService& Statistics() override { return *statistics_; }
     PrintService& Printing() override { return *printing_; }

@@ -5,6 +5,8 @@
 #include "frame/child_window.h"
 #include "frame/services.h"
 
+#include <QDate>
+
 class QComboBox;
 
 namespace volley {
@@ -19,6 +21,7 @@ public:
 
     /// The owner of dialogs.
     virtual QWidget* Widget() = 0;
+    virtual QDate Today() const = 0;
     virtual ProgressWindow& Status() = 0;
     virtual StatisticsService& Statistics() = 0;
     virtual PrintService& Printing() = 0;
