@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace volley {
@@ -38,6 +39,14 @@ struct ChartContent {
     /// Relative sizes: of the title, and of every other text.
     int titleSize = 100;
     int textSize = 75;
+};
+
+struct ChartPrint {
+    ChartInk ink = ChartInk::Colour;
+    bool border = true;
+    /// In twips. Without one, the chart takes all the room there is in that direction.
+    std::optional<double> width;
+    std::optional<double> height;
 };
 
 /// `area` is in logical pixels.

@@ -165,8 +165,14 @@ void Printer::EndDoc()
     const std::optional<Job> job = std::exchange(open_, std::nullopt);
     if (std::exchange(held_, std::nullopt))
         emit HoldingChanged(false);
-    if (job && !job->pages.front().empty())
+    if (job)
         Send(*job);
+}
+
+void Printer::KillDoc()
+{
+    if (!held_)
+        open_.reset();
 }
 
 void Printer::Hold(HeldPage page)

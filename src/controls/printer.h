@@ -45,8 +45,10 @@ public:
     [[nodiscard]] bool BeginDoc(QWidget* parent);
     void Draw(Drawing drawing);
     void NewPage();
-    /// Sends the open job, if there is one and anything was drawn. Even after a failure no page is held any more.
+    /// Sends the open job, if there is one. Even after a failure no page is held any more.
     void EndDoc();
+    /// Drops the open job unsent, unless its page is held.
+    void KillDoc();
 
     /// Keeps the open job's last page for the next report.
     void Hold(HeldPage page);

@@ -1,6 +1,7 @@
 // What the statistics and the printing do for the other windows. Both live as long as the program runs.
 #pragma once
 
+#include "controls/chart.h"
 #include "core/stats/report_definition.h"
 #include "core/stats/stat_layout.h"
 
@@ -65,6 +66,9 @@ public:
     virtual void PrintStatGrid(Rows rows) = 0;
     virtual void CountPrintPages() = 0;
     virtual void AutoAdjustGrid() = 0;
+
+    /// Prints any window's chart inside the margins, on a page of its own, and reports its own failures.
+    virtual void PrintChart(const ChartContent& chart, const ChartPrint& style) = 0;
 };
 
 } // namespace volley

@@ -1,21 +1,33 @@
-// The printing.
+// Printing the report in the Stat Viewer and any chart under the page setup, and fitting the report's columns.
 #pragma once
 
 #include "frame/shell.h"
 #include "frame/workspace.h"
 
+#include <QObject>
+
+#include <optional>
+
 namespace volley {
 
-class Printing : public PrintService {
+class Printing : public QObject, public PrintService {
 public:
     Printing(Workspace& workspace, Shell& shell);
 
-    void Load() override {}
-    void Unload() override {}
-    void ShowPageSetup() override {}
-    void PrintStatGrid(Rows) override {}
-    void CountPrintPages() override {}
-    void AutoAdjustGrid() override {}
+    void Load() override;
+    void Unload() override;
+
+    void ShowPageSetup() override;
+    void PrintStatGrid(Rows rows) override;
+    void CountPrintPages() override;
+    void AutoAdjustGrid() override;
+    void PrintChart(const ChartContent& chart, const ChartPrint& style) override;
+
+private:
+    Workspace& workspace_;
+    Shell& shell_;
+    /// The settings that the user has been told could not be stored.
+    std::optional<PageSetup> unstored_;
 };
 
 } // namespace volley
