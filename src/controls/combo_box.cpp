@@ -1,5 +1,9 @@
 #include "controls/combo_box.h"
 
+#include "controls/events.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -65,6 +69,24 @@ void ComboBox::Select(int index)
     NoteText();
     if (index >= 0)
         emit Chosen(index);
+}
+
+void ComboBox::DropDownOnFocus()
+{
+    OnFocus(this, [this] {
+        if (count() > 0)
+            showPopup();
+    });
+    OnKey(view(), [this](QKeyEvent& key) {
+        const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        const bool edits = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Left ||
+                           key.key() == Qt::Key_Right || (!key.text().isEmpty() && key.text()[0].isPrint());
+        if (!leaves && !(edits && box_))
+            return false;
+        hidePopup();
+        QCoreApplication::sendEvent(this, &key);
+        return true;
+    });
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event)

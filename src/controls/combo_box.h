@@ -26,6 +26,9 @@ public:
     /// Chooses an entry as the user would, unless it is the chosen one already. -1 chooses none, silently.
     void Select(int index);
 
+    /// Drops the list down whenever the box gains the focus. Typing and Tab close it again and go on to the box.
+    void DropDownOnFocus();
+
 signals:
     /// An entry was picked by the user, or by Select.
     void Chosen(int index);

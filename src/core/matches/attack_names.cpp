@@ -25,7 +25,9 @@ AttackNames ReadAttackNames(int attackTypeCount)
 
 void WriteAttackNames(const QStringList& names)
 {
-    WriteLines(FileName, names + ReadLinesIfPresent(FileName).value_or(QStringList()).mid(names.size()));
+    const QStringList stored = ReadLinesIfPresent(FileName).value_or(QStringList());
+    if (const QStringList lines = names + stored.mid(names.size()); lines != stored)
+        WriteLines(FileName, lines);
 }
 
 } // namespace volley
