@@ -92,7 +92,7 @@ MatchSelection SelectMatches(const std::vector<MatchHeader>& matches, const Matc
 
 QString DescribeFilter(const MatchFilter& filter, const ReportDefinition& definition, const QString& officialLabel)
 {
-    QStringList terms{filter.types.isEmpty() ? "ALL" : StorablePart(u':' + filter.types.join(u':').toUpper() + u':')};
+    QStringList terms{StorablePart(filter.TypeList().toUpper())};
     if (filter.opponent)
         terms << "vs " + TrimBlanks(*filter.opponent);
     if (filter.location)

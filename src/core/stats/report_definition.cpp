@@ -12,4 +12,9 @@ bool MatchFilter::AdmitsType(const QString& type) const
     return types.isEmpty() || std::ranges::any_of(types, [&](const QString& chosen) { return SameText(chosen, name); });
 }
 
+QString MatchFilter::TypeList() const
+{
+    return types.isEmpty() ? QString("ALL") : QString(u':' + types.join(u':') + u':');
+}
+
 } // namespace volley

@@ -72,6 +72,8 @@ struct MatchFilter {
 
     /// Whole names are compared, without regard to case.
     bool AdmitsType(const QString& type) const;
+    /// ":Season:Playoffs:", or "ALL".
+    QString TypeList() const;
 };
 
 } // namespace volley

@@ -14,8 +14,6 @@ namespace {
 
 using enum ReportOption;
 
-constexpr int TrimmedOpponentLength = 15;
-
 struct ReportedPlayer {
     const Player& player;
     const PlayerSeason& season;
@@ -180,8 +178,7 @@ private:
 
     QStringList MatchCells(const MatchHeader& match) const
     {
-        QStringList cells{definition_.Has(TrimOpponentNames) ? match.opponent.left(TrimmedOpponentLength)
-                                                             : match.opponent};
+        QStringList cells{OpponentCell(definition_, match.opponent)};
         if (definition_.Has(ShowGameTypes))
             cells << match.type;
         if (definition_.Has(ShowGameDates))

@@ -76,4 +76,10 @@ QStringList PlayerCells(const ReportDefinition& definition, const QString& name,
     return cells;
 }
 
+QString OpponentCell(const ReportDefinition& definition, const QString& opponent)
+{
+    constexpr int TrimmedLength = 15;
+    return definition.Has(ReportOption::TrimOpponentNames) ? opponent.left(TrimmedLength) : opponent;
+}
+
 } // namespace volley

@@ -31,4 +31,7 @@ QStringList PlayerHeadings(const ReportDefinition& definition);
 /// The cells under those headings. A row that is about no player has `name` and empty cells.
 QStringList PlayerCells(const ReportDefinition& definition, const QString& name, const Player& player = {});
 
+/// An opponent's name, cut short if the definition says so.
+QString OpponentCell(const ReportDefinition& definition, const QString& opponent);
+
 } // namespace volley
