@@ -1,0 +1,79 @@
+#include "statviewer/page_tabs.h"
+
+#include "controls/basics.h"
+#include "controls/events.h"
+#include "controls/look.h"
+
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+namespace volley {
+namespace {
+
+QString EntryName(int page)
+{
+    return Indexed("mnuViewPage", page + 1);
+}
+
+QString UntitledEntry(int page)
+{
+    return "Page &" + QString::number(page + 1);
+}
+
+} // namespace
+
+PageTabs::PageTabs(Menus& menus) : menus_(menus)
+{
+    setObjectName("imgTabs");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 0, 0);
+    row->setSpacing(2);
+    for (int page = 0; page < MaxPages; ++page) {
+        tabs_[page] = new Label(Indexed("lblTabs", page));
+        tabs_[page]->setAlignment(Qt::AlignCenter);
+        row->addWidget(tabs_[page]);
+        OnPress(tabs_[page], [this, page] { emit Chosen(page); });
+    }
+    row->addStretch();
+    SetCurrent(0);
+}
+
+MenuItem PageTabs::Menu()
+{
+    std::vector<MenuItem> entries;
+    for (int page = 0; page < MaxPages; ++page)
+        entries.push_back({EntryName(page), UntitledEntry(page), [this, page] { emit Chosen(page); }});
+    return Submenu("mnuView", "&View Page", entries);
+}
+
+void PageTabs::SetTitles(const Titles& titles)
+{
+    const bool any = std::ranges::any_of(titles, [](const auto& title) { return title.has_value(); });
+    for (int page = 0; page < MaxPages; ++page) {
+        const std::optional<QString>& title = titles[page];
+        tabs_[page]->setText(title.value_or(QString()));
+        tabs_[page]->setVisible(title.has_value());
+        menus_[EntryName(page)].setText(title ? Literal(*title) : UntitledEntry(page));
+        menus_[EntryName(page)].setVisible(title || page == 0);
+    }
+    setVisible(any);
+    menus_["mnuView"].setVisible(any);
+}
+
+QString PageTabs::Title(int page) const
+{
+    return tabs_[page]->text();
+}
+
+void PageTabs::SetCurrent(int page)
+{
+    const QString look = "background: %1; color: %2; border: 1px solid %3; border-top: none; padding: 3px 16px;"
+                         "border-bottom-left-radius: 6px; border-bottom-right-radius: 6px;";
+    for (Label* tab : tabs_) {
+        tab->setStyleSheet(tab == tabs_[page] ? look.arg(colours::Accent.name(), "white", colours::Accent.name())
+                                              : look.arg("white", colours::Ink.name(), colours::Edge.name()));
+    }
+}
+
+} // namespace volley

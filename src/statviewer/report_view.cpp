@@ -1,0 +1,100 @@
+#include "statviewer/report_view.h"
+
+#include "controls/basics.h"
+#include "controls/events.h"
+#include "core/text/fields.h"
+
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace volley {
+
+ReportView::ReportView(const ViewerContext& context)
+    : context_(context), subjects_(new ComboBox("cmbPlayers", EntryRule{}, this)), heading_(new NotesBox("txtStats")),
+      table_(new ReportTable(context)), tabs_(new PageTabs(context.menus)), key_(new NotesBox("txtHeadings")),
+      belowHeading_(new QWidget)
+{
+    auto* below = new QVBoxLayout(belowHeading_);
+    below->setContentsMargins({});
+    below->setSpacing(0);
+    below->addWidget(table_, 1);
+    below->addWidget(tabs_);
+    below->addSpacing(3);
+    below->addWidget(key_);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins({});
+    all->setSpacing(3);
+    all->addWidget(heading_);
+    all->addWidget(belowHeading_, 1);
+
+    subjects_->SetText("Select Player");
+    key_->SetText("Key");
+    key_->setTabStopDistance(16);
+    key_->hide();
+    for (NotesBox* box : {heading_, key_}) {
+        connect(box, &NotesBox::Changed, this, &ReportView::Edited);
+        OnEvent(box, QEvent::FontChange, [this](QEvent&) {
+            FitBoxes();
+            return false;
+        });
+    }
+    connect(table_, &ReportTable::Edited, this, &ReportView::Edited);
+    connect(subjects_->lineEdit(), &QLineEdit::textEdited, this, &ReportView::Edited);
+
+    OnDoubleClick(heading_, [this] { ToggleHeadingSize(); });
+    context_.hints.OnHover(heading_, [this] {
+        return belowHeading_->isHidden()
+                   ? "Double Click to restore the text header size"
+                   : "Double Click to maximize the text header.  You can type or edit in here. (text may be hidden)";
+    });
+    FitBoxes();
+}
+
+void ReportView::Show(ReportPage page)
+{
+    const QSignalBlocker noEdit(this);
+    subjects_->SetText(page.subject);
+    heading_->SetText(page.heading.isEmpty() ? QString() : page.heading.join(u'\n') + u'\n');
+    if (page.key)
+        key_->SetText(*page.key);
+    table_->Show(std::move(page.rows));
+}
+
+ReportPage ReportView::Page() const
+{
+    return {.subject = subjects_->currentText(),
+            .heading = SplitLines(heading_->Text()),
+            .rows = table_->Unmarked(),
+            .key = key_->Text()};
+}
+
+void ReportView::AlignHeading(int alignment)
+{
+    const bool changed = std::exchange(context_.settings.headingAlignment, alignment) != alignment;
+    heading_->setObjectName(Indexed("txtStats", alignment));
+    QTextOption option = heading_->document()->defaultTextOption();
+    option.setAlignment(Alignments[alignment]);
+    heading_->document()->setDefaultTextOption(option);
+    if (changed && !heading_->Text().isEmpty())
+        emit Edited();
+}
+
+void ReportView::ToggleHeadingSize()
+{
+    belowHeading_->setVisible(belowHeading_->isHidden());
+    FitBoxes();
+}
+
+void ReportView::FitBoxes()
+{
+    const auto heightOf = [](const NotesBox* box, int lines) {
+        const int frame = box->frameWidth() + static_cast<int>(box->document()->documentMargin());
+        return lines * (box->fontMetrics().lineSpacing() + 1) + 2 * frame;
+    };
+    key_->setFixedHeight(heightOf(key_, 4));
+    heading_->setFixedHeight(heightOf(heading_, 3));
+    if (belowHeading_->isHidden())
+        heading_->setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+} // namespace volley
