@@ -249,8 +249,13 @@ void WidgetTest::Choose(const QString& name, const QString& text)
         throw std::runtime_error("cannot choose " + text.toStdString());
     combo.showPopup();
     combo.view()->setCurrentIndex(combo.model()->index(row, 0));
+    const QPointer<QWidget> window(combo.window());
+    const QPointer<QWidget> dropDown(combo.view()->window());
     QTest::keyEvent(QTest::Press, combo.view(), Qt::Key_Return);
     Settle();
+    if (!QApplication::activePopupWidget() &&
+        (!QApplication::activeWindow() || QApplication::activeWindow() == dropDown))
+        Activate(window);
 }
 
 void WidgetTest::DoubleClickItem(const QString& name, const QString& text)

@@ -1,0 +1,45 @@
+// The list of stored values that lies over a cell, and the commands among its entries.
+#pragma once
+
+#include "controls/combo_box.h"
+#include "core/plans/plan.h"
+
+namespace volley {
+
+class PlanSheets;
+class Shell;
+struct Workspace;
+
+class PickList : public ComboBox {
+    Q_OBJECT
+
+public:
+    PickList(Workspace& workspace, Shell& shell, PlanSheets& sheets);
+
+    /// Fills the list for `cell` from its column's file. If that fails, the commands are still there.
+    void Offer(const Companion& companion, Cell cell);
+
+signals:
+    /// The cell is to take this text.
+    void Entered(const QString& text);
+    /// A value was settled on, and the list can go.
+    void Finished();
+
+private:
+    void FillPickList();
+    void Run(const QString& entry);
+    void Pick(const QString& text);
+    void CopyAbove();
+    void QuickAdd();
+    void EditList();
+    void Browse();
+    void Help();
+
+    Workspace& workspace_;
+    Shell& shell_;
+    PlanSheets& sheets_;
+    Companion companion_;
+    Cell cell_;
+};
+
+} // namespace volley
