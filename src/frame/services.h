@@ -18,6 +18,8 @@ struct FilterRequest {
     std::map<ReportOption, bool> enabled;
     std::optional<bool> homeAndAwayEnabled;
     bool typesEnabled = true;
+    /// After this showing, the next season report asks for its filter even where it would take it as it stands.
+    bool seasonReportsAskAgain = false;
 };
 
 class StatisticsService {

@@ -1,7 +1,235 @@
 #include "statistics/statistics.h"
 
-namespace volley {
+#include "controls/messages.h"
+#include "core/files/files.h"
+#include "core/settings/headings_file.h"
+#include "core/stats/stat_table.h"
+#include "frame/errors.h"
+#include "frame/progress.h"
+#include "statistics/file_editor.h"
+#include "statistics/filter_dialog.h"
+#include "statistics/stat_order_dialog.h"
 
-Statistics::Statistics(Workspace& /*workspace*/, Shell& /*shell*/) {}
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace volley {
+namespace {
+
+void ShowWarning(QWidget* parent, const DataWarning& warning)
+{
+    switch (warning.kind) {
+    case DataWarning::Kind::Notice: ShowMessage(parent, warning.text); break;
+    case DataWarning::Kind::SkippedData:
+        Ask(parent, warning.text, QMessageBox::Ok | QMessageBox::Cancel, {"Warning"});
+        break;
+    case DataWarning::Kind::DamagedMatch:
+        ShowErrorMessage(parent, ErrorNumber::IllegalCall);
+        ShowMessage(parent, warning.text, {.icon = QMessageBox::Warning});
+        break;
+    }
+}
+
+/// Runs `compile` as a job that can be cancelled, then shows its warnings and returns its result.
+template <typename Compiler>
+auto RunJob(Shell& shell, Compiler compile)
+{
+    const auto compiled = [&] {
+        Job job(shell.Status(), Job::Cancel::Allowed);
+        return compile([&](int percent, const QString& text) {
+            return job.Step(percent, text) || !AskYesNo(shell.Widget(), "Ok to Cancel");
+        });
+    }();
+    for (const DataWarning& warning : compiled.warnings)
+        ShowWarning(shell.Widget(), warning);
+    return compiled.result;
+}
+
+} // namespace
+
+Statistics::Statistics(Workspace& workspace, Shell& shell) : workspace_(workspace), shell_(shell) {}
+
+Statistics::~Statistics() = default;
+
+bool Statistics::CompileStatsReport(const QString& who, Filter filter)
+{
+    if ((filter == Filter::Ask || !filterWasAsked_) && !AskSeasonFilter(who, who))
+        return false;
+
+    const bool complete = Compile(who, [this](const SeasonRequest& request) {
+        if (request.layout.Columns().empty())
+            return false;
+        const auto report =
+            RunJob(shell_, [&](const Progress& progress) { return volley::CompileStatsReport(request, progress); });
+        if (report)
+            WriteLines(request.files.Path(".sts"), FormatReport(*report));
+        return report.has_value();
+    });
+    if (complete)
+        shell_.ShowReport(workspace_.open->files.Path(".sts"));
+    return complete;
+}
+
+bool Statistics::CompileLeagueFile()
+{
+    workspace_.filter.home = workspace_.filter.away = true;
+    if (!AskSeasonFilter(TeamSubject, "League File"))
+        return false;
+
+    return Compile(TeamSubject, [this](const SeasonRequest& request) {
+        const auto lines = RunJob(shell_, [&](const Progress& progress) {
+            return volley::CompileLeagueFile(request, workspace_.desktop.Today(), progress);
+        });
+        if (lines)
+            WriteLines(request.files.Path(".lea"), *lines);
+        return lines.has_value();
+    });
+}
+
+bool Statistics::ShowFilter(const FilterRequest& request)
+{
+    if (request.seasonReportsAskAgain)
+        filterWasAsked_ = false;
+
+    const FilterDialog::Outcome outcome = Dialog().Ask(request);
+    if (outcome == FilterDialog::Outcome::Closed)
+        Unload();
+    if (outcome != FilterDialog::Outcome::Ok)
+        return false;
+
+    const ReportDefinition& definition = workspace_.definition;
+    shell_.Load<ViewerWindow>().ShowKey(definition.Has(ReportOption::AbbreviatedHeadings) &&
+                                        definition.Has(ReportOption::DisplayStatKey));
+    return true;
+}
+
+void Statistics::LoadDefinition()
+{
+    if (!definitions_)
+        definitions_.emplace(workspace_.definition, shell_.Widget());
+}
+
+StatLayout Statistics::BuildStatLayout(const ReportDefinition& definition)
+{
+    const StatHeadings builtIn = BuildStatHeadings(definition, StatNames());
+    if (std::ranges::none_of(builtIn.values, &StatHeading::selected)) {
+        ShowMessage(shell_.Widget(),
+                    "There are no stats selected for the report.  Please check the options in the stat filter");
+    }
+    const StatHeadings headings = WithHeadingsFile(builtIn, definition);
+
+    const LoadedStatOrder loaded = LoadStatOrder();
+    if (loaded.wasCompleted) {
+        ShowMessage(shell_.Widget(), "A new stat called Matches Played was added in this version.  You might want to "
+                                     "reset your stat order using Table > Set Stat Order");
+    }
+    return {headings, loaded.order};
+}
+
+void Statistics::ShowStatOrder()
+{
+    if (!statOrder_ || statOrder_->isHidden())
+        statOrder_ = std::make_unique<StatOrderDialog>(workspace_, shell_.Widget());
+    statOrder_->show();
+    statOrder_->activateWindow();
+}
+
+bool Statistics::EditStatNames(const QString& path, const QStringList& lines)
+{
+    return FileEditor(FileEditor::Mode::StatNames, path, lines, shell_.Widget()).exec() == QDialog::Accepted;
+}
+
+bool Statistics::EditTextFile(const QString& path, const QStringList& lines, Reset reset)
+{
+    const auto mode = reset == Reset::Offered ? FileEditor::Mode::Headings : FileEditor::Mode::Text;
+    return FileEditor(mode, path, lines, shell_.Widget()).exec() == QDialog::Accepted;
+}
+
+void Statistics::Unload()
+{
+    if (definitions_)
+        definitions_->Store(shell_.Widget());
+    dialog_.reset();
+    definitions_.reset();
+    workspace_.filter = {};
+    filterWasAsked_ = false;
+}
+
+bool Statistics::Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile)
+{
+    bool complete = false;
+    Attempt(shell_.Widget(), [&] {
+        if (!workspace_.open)
+            throw FileError(ErrorNumber::FileNotFound);
+        shell_.Show(WindowId::StatViewer);
+        ViewerWindow& viewer = shell_.Load<ViewerWindow>();
+        viewer.ShowHint("Compiling Stats for " + who + " Please wait...");
+        const auto endWaiting = qScopeGuard([&] { viewer.ShowHint({}); });
+
+        const StatLayout layout = BuildStatLayout(workspace_.definition);
+        if (auto* teamForm = shell_.Find<TeamWindow>())
+            teamForm->CalcTeamRecord();
+        complete = compile({workspace_.open->team, workspace_.open->files, who, workspace_.definition,
+                            workspace_.filter, layout, workspace_.pageSetup.heading, StatNames().OfficialLabel()});
+    });
+    return complete;
+}
+
+bool Statistics::AskSeasonFilter(const QString& who, const QString& caption)
+{
+    using enum ReportOption;
+    const bool team = who == TeamSubject;
+    FilterRequest request{.caption = "Stat Filter for " + caption,
+                          .enabled = {{ShowGameDates, !team},
+                                      {TrimOpponentNames, !team},
+                                      {ShowGameTypes, !team},
+                                      {GroupCutAndTraded, team},
+                                      {OpponentsStats, team}},
+                          .homeAndAwayEnabled = true};
+    if (team)
+        request.enabled[PlayerNumbers] = true;
+
+    const bool confirmed = ShowFilter(request);
+    filterWasAsked_ = dialog_ != nullptr;
+    return confirmed;
+}
+
+FilterDialog& Statistics::Dialog()
+{
+    LoadDefinition();
+    if (!dialog_) {
+        dialog_ = std::make_unique<FilterDialog>(workspace_, shell_, *definitions_);
+        QObject::connect(dialog_.get(), &FilterDialog::StatOrderWanted, dialog_.get(), [this] {
+            statOrder_.reset();
+            StatOrderDialog(workspace_, dialog_.get()).exec();
+        });
+    }
+    return *dialog_;
+}
+
+UserStatNames Statistics::StatNames() const
+{
+    return dialog_ ? dialog_->StatNames() : UserStatNames();
+}
+
+StatHeadings Statistics::WithHeadingsFile(const StatHeadings& builtIn, const ReportDefinition& definition)
+{
+    try {
+        if (const std::optional<QStringList> lines = ReadLinesIfPresent(HeadingsFile))
+            return definition.Has(ReportOption::UserDefinedHeadings) ? WithUserHeadings(builtIn, *lines) : builtIn;
+    } catch (const FileError&) {
+        if (!AskOkCancel(shell_.Widget(),
+                         "Error reading the headings file headings.inf\n\nOK to create a new file now ?",
+                         {"Problem with file (headings.inf)"}))
+            return builtIn;
+        RemoveFile(HeadingsFile);
+    }
+
+    WriteLines(HeadingsFile, FormatHeadings(builtIn));
+    ShowMessage(shell_.Widget(), "Created new User Defined Headings file called (headings.inf).  You can edit this "
+                                 "file to customize your report headings using the menu Edit > Edit Stat Headings.");
+    return builtIn;
+}
 
 } // namespace volley

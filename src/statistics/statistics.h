@@ -1,24 +1,51 @@
-// The statistics.
+// The statistics as the other windows use them: the filter, the headings, the season reports and the editors.
 #pragma once
 
+#include "core/settings/user_stat_names.h"
+#include "core/stats/season_report.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
+#include "statistics/definition_list.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace volley {
+
+class FilterDialog;
+class StatOrderDialog;
 
 class Statistics : public StatisticsService {
 public:
     Statistics(Workspace& workspace, Shell& shell);
+    ~Statistics() override;
 
-    bool CompileStatsReport(const QString&, Filter) override { return false; }
-    bool CompileLeagueFile() override { return false; }
-    bool ShowFilter(const FilterRequest&) override { return false; }
-    void LoadDefinition() override {}
-    StatLayout BuildStatLayout(const ReportDefinition&) override { return {}; }
-    void ShowStatOrder() override {}
-    bool EditStatNames(const QString&, const QStringList&) override { return false; }
-    bool EditTextFile(const QString&, const QStringList&, Reset) override { return false; }
-    void Unload() override {}
+    bool CompileStatsReport(const QString& who, Filter filter) override;
+    bool CompileLeagueFile() override;
+    bool ShowFilter(const FilterRequest& request) override;
+    void LoadDefinition() override;
+    StatLayout BuildStatLayout(const ReportDefinition& definition) override;
+    void ShowStatOrder() override;
+    bool EditStatNames(const QString& path, const QStringList& lines) override;
+    bool EditTextFile(const QString& path, const QStringList& lines, Reset reset) override;
+    void Unload() override;
+
+private:
+    /// The steps that every compile shares. `compile` stores its result, and is true when there was one.
+    bool Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile);
+
+    bool AskSeasonFilter(const QString& who, const QString& caption);
+    FilterDialog& Dialog();
+    UserStatNames StatNames() const;
+    StatHeadings WithHeadingsFile(const StatHeadings& builtIn, const ReportDefinition& definition);
+
+    Workspace& workspace_;
+    Shell& shell_;
+    std::optional<DefinitionList> definitions_;
+    std::unique_ptr<FilterDialog> dialog_;
+    std::unique_ptr<StatOrderDialog> statOrder_;
+    bool filterWasAsked_ = false; ///< For a season report; further subjects need not ask again.
 };
 
 } // namespace volley

@@ -4,6 +4,11 @@
 
 namespace volley {
 
+bool IsUserStat(Stat stat)
+{
+    return std::ranges::count(UserStats, stat) > 0;
+}
+
 UserStatNames::UserStatNames(const QStringList& lines)
     : lines_{"Good Att", "Points", "Good S", "Rating", "3pt",    "2pt",    "Block Att", "1pt",
              "User 2",   "User 3", "User 4", "User 5", "User 6", "User 7", "User 8",    "Official"}

@@ -24,6 +24,8 @@ inline constexpr std::array UserStats{Stat::GoodAttacks,
                                       Stat::User7,
                                       Stat::User8};
 
+bool IsUserStat(Stat stat);
+
 class UserStatNames {
 public:
     /// From the lines of the file. Those that it lacks have their factory names.

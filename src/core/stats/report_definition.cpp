@@ -6,6 +6,12 @@
 
 namespace volley {
 
+bool ReportDefinition::HasAnySection() const
+{
+    using enum ReportOption;
+    return Has(Offense) || Has(Defense) || Has(ServingPassing) || Has(GameUserDefined);
+}
+
 bool MatchFilter::AdmitsType(const QString& type) const
 {
     const QString name = TrimBlanks(type);

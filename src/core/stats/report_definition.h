@@ -51,6 +51,7 @@ struct ReportDefinition {
 
     bool Has(ReportOption option) const { return options[static_cast<std::size_t>(option)]; }
     void Set(ReportOption option, bool on) { options[static_cast<std::size_t>(option)] = on; }
+    bool HasAnySection() const;
     int PercentFactor() const { return Has(ReportOption::Percentages) ? 100 : 1; }
 
     bool operator==(const ReportDefinition&) const = default;

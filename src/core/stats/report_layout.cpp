@@ -52,7 +52,7 @@ QString ExpandHeading(QString headingTemplate, const Team& team)
         ReplaceFirst(headingTemplate, token, TrimRight(team.year));
     for (const auto* token : {u"TEAM$", u"$TEAM"})
         ReplaceFirst(headingTemplate, token, team.name);
-    return headingTemplate;
+    return ReplaceBreaks(headingTemplate, "\r\n");
 }
 
 } // namespace volley

@@ -1,0 +1,54 @@
+#include "statistics/definition_list.h"
+
+#include "controls/messages.h"
+#include "core/settings/definition_files.h"
+#include "frame/errors.h"
+
+namespace volley {
+
+DefinitionList::DefinitionList(ReportDefinition& inUse, QWidget* parent) : inUse_(inUse), names_(ReadReportNames())
+{
+    Load(FirstDefinition(), parent);
+    if (!inUse_.HasAnySection())
+        inUse_.Set(ReportOption::Offense, true);
+}
+
+void DefinitionList::SwitchTo(int position, QWidget* parent)
+{
+    Save(parent);
+    position_ = position;
+    Load(inUse_, parent);
+}
+
+void DefinitionList::Store(QWidget* parent) const
+{
+    Save(parent);
+    Attempt(parent, [this] { WriteReportNames(names_); });
+}
+
+void DefinitionList::Load(const ReportDefinition& previous, QWidget* parent)
+{
+    fileName_ = DefinitionFileName(position_, names_[position_]);
+    const LoadedDefinition loaded = LoadReportOptions(fileName_, previous);
+    inUse_ = loaded.definition;
+    if (loaded.isNew) {
+        ShowMessage(parent,
+                    "Creating new printout options for " + names_[position_] +
+                        "\n\nAny stat selection changes will automatically will be saved to the selected report"
+                        "\n\n10 different reports can now be stored",
+                    {"Creating New Stat Report"});
+    }
+}
+
+void DefinitionList::Save(QWidget* parent) const
+{
+    const QString advice = "Problem writing default file." + fileName_ +
+                           ".inf . Check disk and write permissions and try again otherwise you will have to re enter "
+                           "your stat selections and stat order.";
+    while (!Attempt(parent, [this] { SaveReportOptions(fileName_, inUse_); })) {
+        if (Ask(parent, advice, QMessageBox::Retry | QMessageBox::Cancel) != QMessageBox::Retry)
+            return;
+    }
+}
+
+} // namespace volley

@@ -1,0 +1,41 @@
+// The ten named report definitions, of which one is in use.
+#pragma once
+
+#include "core/stats/report_definition.h"
+
+#include <QStringList>
+
+class QWidget;
+
+namespace volley {
+
+/// It tells the user of a new definition and of its own failures, in boxes over `parent`.
+class DefinitionList {
+public:
+    /// Loads the first definition into `inUse`.
+    DefinitionList(ReportDefinition& inUse, QWidget* parent);
+
+    const QStringList& Names() const { return names_; }
+    int Position() const { return position_; }
+    const QString& FileName() const { return fileName_; }
+
+    /// Saves the definition in use, and loads another in its place.
+    void SwitchTo(int position, QWidget* parent);
+
+    /// The definition in use keeps its file.
+    void Rename(const QString& name) { names_[position_] = name; }
+
+    /// Saves the definition in use and the names.
+    void Store(QWidget* parent) const;
+
+private:
+    void Load(const ReportDefinition& previous, QWidget* parent);
+    void Save(QWidget* parent) const;
+
+    ReportDefinition& inUse_;
+    QStringList names_;
+    int position_ = 0;
+    QString fileName_;
+};
+
+} // namespace volley
