@@ -1,3 +1,4 @@
+#include "core/files/file_error.h"
 #include "core/stats/match_chart.h"
 #include "core/stats/match_reports.h"
 #include "core/stats/stat_table.h"
@@ -68,13 +69,17 @@ protected:
 
 class MatchReport : public MatchReports {
 protected:
-    std::optional<Report> Compile(const Progress& progress = NoProgress, JerseyNumbers numbers = JerseyNumbers::Hidden)
+    std::optional<Report> Compile(const Progress& progress = NoProgress)
     {
-        const auto statsOf = [this](const Player& player) {
-            ++reads;
-            return stored.contains(player.id) ? std::optional(stored[player.id]) : std::nullopt;
-        };
-        return CompileMatchReport(request, match, numbers, statsOf, progress);
+        std::vector<ReportedEntry> lineup;
+        for (const LineupEntry& entry : match.lineup) {
+            const Player& player = *request.team.FindById(entry.playerId);
+            lineup.push_back({player, "  " + player.name, [this, id = player.id] {
+                                  ++reads;
+                                  return stored.contains(id) ? std::optional(stored[id]) : std::nullopt;
+                              }});
+        }
+        return CompileMatchReport(request, match, lineup, progress);
     }
 
     Match match{.header = {.opponent = "Owls",
@@ -86,7 +91,7 @@ protected:
                            .type = "Season",
                            .points = {{{"25", "18"}, {"26 ", "24"}, {"0", "0"}}}},
                 .notes = "Good serving\n:end:",
-                .lineup = {{"1"}, {"4"}, {"99"}, {"2", true}, {"3"}}};
+                .lineup = {{"1"}, {"4"}, {"2", true}, {"3"}}};
     std::map<QString, MatchStats> stored{
         {"1", StatsOf({{1, {1, 1}, {{Games, 1}, {Kills, 4}, {Attacks, 10}, {AttackErrors, 1}, {SoloBlocks, 1}}},
                        {2, {3, 2}, {{Games, 1}, {Kills, 3}, {Attacks, 10}, {Digs, 5}, {BlockAttempts, 2}}},
@@ -100,12 +105,12 @@ protected:
 TEST_F(MatchReport, IsWrittenLineByLine)
 {
     Show({Kills, KillEfficiency, Matches}, {Offense, GameUserDefined, Percentages, PlayerNumbers, Age, Grade, Height});
-    EXPECT_THAT(FormatReport(*Compile(NoProgress, JerseyNumbers::BeforeNames)),
+    EXPECT_THAT(FormatReport(*Compile()),
                 ElementsAre("Owls", "Tigers vs Owls played on 10/14/26  Match: 2 - 0",
                             "(Home)     Type: Season  Location: Main Gym     Referee: Crew 2", "",
                             "Score by Games      \t1st\t2nd", "Owls \t18\t24", "Tigers \t25\t26", QString(53, u'-'),
                             "Game Notes:", "Good serving", "':end:", "",
-                            ":end:", "Player\t#\tAge\tGrade\tHeight\tK\tK%\t", "7 Ann\t7\t16\t11\t5'9\t9\t40.000\t",
+                            ":end:", "Player\t#\tAge\tGrade\tHeight\tK\tK%\t", "Ann\t7\t16\t11\t5'9\t9\t40.000\t",
                             "Bea\t\t\t12\t\t0\t0.000\t", "Cy\t\t\t\t\t1\t20.000\t",
                             "Total for Game\t\t\t\t\t10\t36.000\t", ":KEY:", "[K]-Kills \t[K%]-Kill Efficiency \t",
                             ":ENDKEY:"));
@@ -283,6 +288,21 @@ TEST_F(MatchLists, ACancelLeavesNoReportAndTellsWhereTheWalkEnded)
         EXPECT_EQ(listing.lastMatch, 4);
     }
     EXPECT_EQ(CompileMatchSummary(request, matches).lastMatch, 7);
+}
+
+using LeagueDisk = FolderTest;
+
+TEST_F(LeagueDisk, GetsEveryLineOfTheLeagueFile)
+{
+    Put("data/tigers.lea", " 97,\r\n 98,");
+    Put("disk/tigers.lea", "older and longer");
+    const TeamFiles files{Path("data/"), "tigers.tm"};
+    CopyLeagueFile(files, Path("disk/"));
+    EXPECT_EQ(Bytes("disk/tigers.lea"), " 97,\r\n 98,\r\n");
+
+    CopyLeagueFile(files, Path());
+    EXPECT_FALSE(Has("tigers.lea")) << "the data folder lies on that disk";
+    EXPECT_THROW(CopyLeagueFile(files, Path("absent/")), FileError);
 }
 
 TEST(MatchChart, BreaksAStatDown)

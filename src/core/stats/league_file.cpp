@@ -2,6 +2,7 @@
 
 #include "core/files/code_page.h"
 #include "core/files/file_error.h"
+#include "core/files/files.h"
 #include "core/stats/stat_rows.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
@@ -109,6 +110,13 @@ LeagueRow LeagueRow::Parse(const QString& line)
     for (const Stat stat : AllStats)
         row.values[stat] = Single(LeadingNumber(fields.value(first + NumberOf(stat))));
     return row;
+}
+
+void CopyLeagueFile(const TeamFiles& files, const QString& diskRoot)
+{
+    const QString path = files.Path(".lea");
+    if (!path.startsWith(diskRoot, Qt::CaseInsensitive))
+        WriteLines(diskRoot + NameOf(path), ReadLines(path));
 }
 
 } // namespace volley

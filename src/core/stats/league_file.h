@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/matches/stat.h"
+#include "core/team/team_files.h"
 
 #include <QString>
 
@@ -76,5 +77,8 @@ struct LeagueRow {
 
     bool operator==(const LeagueRow&) const = default;
 };
+
+/// Copies the team's league file into `diskRoot`, which ends in a separator, unless the data folder lies on that disk.
+void CopyLeagueFile(const TeamFiles& files, const QString& diskRoot);
 
 } // namespace volley

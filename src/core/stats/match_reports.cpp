@@ -87,73 +87,42 @@ ReportPage NewMatchPage(const SeasonRequest& request, const Match& match, const 
     return page;
 }
 
-/// The line-up's rows. Each player's stats are fetched once, however many pages show them.
-class LineupRows {
-public:
-    LineupRows(const SeasonRequest& request, const Match& match, JerseyNumbers numbers,
-               const PlayerStatsSource& statsOf)
-        : filter_(request.filter), statsOf_(statsOf)
-    {
-        for (const LineupEntry& entry : match.lineup) {
-            if (const Player* player = request.team.FindById(entry.playerId))
-                entries_.push_back(
-                    {*player, numbers == JerseyNumbers::Hidden ? player->name : GetPlayerLabel(*player)});
-        }
-    }
+StatValues CountsOf(const ReportedEntry& entry, const MatchFilter& filter)
+{
+    if (const std::optional<MatchStats> stats = entry.load())
+        return BoxValues((*stats)[filter.slot], filter.cell);
+    // As on the form, where the boxes of a player without stats are empty but for one game played.
+    StatValues counts;
+    counts[Stat::Games] = 1;
+    return counts;
+}
 
-    /// False after a Cancel.
-    bool AddTo(Table& rows, const SectionPage& section, const std::function<bool(int percent)>& step)
-    {
-        const ReportDefinition& definition = section.definition;
-        const auto row = [&](const QStringList& label, const StatValues& counts, AssistedBlock assisted) {
-            const int factor = definition.PercentFactor();
-            return StatRow(label, ComputeDerivedStats(counts, factor, assisted), section.layout, factor);
-        };
-
-        StatValues totals;
-        float games = 0;
-        for (int done = 0; Entry & entry : entries_) {
-            if (!step(Percent(++done, std::ssize(entries_) + 1)))
-                return false;
-            const StatValues& counts = Counts(entry);
-            const QStringList own =
-                row(PlayerCells(definition, entry.label, entry.player), counts, AssistedBlock::Whole);
-            games = std::max(games, Single(WholeNumber(counts[Stat::Games])));
-            if (!entry.player.IsOpponents()) {
-                totals += counts;
-                rows.push_back(own);
-            } else if (definition.Has(OpponentsStats)) {
-                rows.insert(rows.end(), {QStringList(), own, QStringList()});
-            }
-        }
-        totals[Stat::Games] = games;
-        if (!entries_.empty())
-            rows.push_back(row(PlayerCells(definition, "Total for Game"), totals, AssistedBlock::Half));
-        return true;
-    }
-
-private:
-    struct Entry {
-        const Player& player;
-        QString label;
-        std::optional<StatValues> counts;
+void AddLineupRows(Table& rows, const SectionPage& section, const std::vector<ReportedEntry>& lineup,
+                   const std::vector<StatValues>& counts)
+{
+    const ReportDefinition& definition = section.definition;
+    const auto row = [&](const QStringList& label, const StatValues& values, AssistedBlock assisted) {
+        const int factor = definition.PercentFactor();
+        return StatRow(label, ComputeDerivedStats(values, factor, assisted), section.layout, factor);
     };
 
-    const StatValues& Counts(Entry& entry) const
-    {
-        if (entry.counts)
-            return *entry.counts;
-        if (const std::optional<MatchStats> stats = statsOf_(entry.player))
-            return entry.counts.emplace(BoxValues((*stats)[filter_.slot], filter_.cell));
-        // As on the form, where the boxes of a player without stats are empty but for one game played.
-        entry.counts.emplace()[Stat::Games] = 1;
-        return *entry.counts;
+    StatValues totals;
+    int games = 0;
+    for (auto next = counts.begin(); const ReportedEntry& entry : lineup) {
+        const StatValues& own = *next++;
+        const QStringList cells = row(PlayerCells(definition, entry.label, entry.player), own, AssistedBlock::Whole);
+        games = std::max(games, WholeNumber(own[Stat::Games]));
+        if (!entry.player.IsOpponents()) {
+            totals += own;
+            rows.push_back(cells);
+        } else if (definition.Has(OpponentsStats)) {
+            rows.insert(rows.end(), {QStringList(), cells, QStringList()});
+        }
     }
-
-    const MatchFilter& filter_;
-    const PlayerStatsSource& statsOf_;
-    std::vector<Entry> entries_;
-};
+    totals[Stat::Games] = Single(games);
+    if (!lineup.empty())
+        rows.push_back(row(PlayerCells(definition, "Total for Game"), totals, AssistedBlock::Half));
+}
 
 // The two lists of matches.
 
@@ -243,17 +212,24 @@ QString ResultCell(const Score& gamesWon, bool showsPlay)
 
 } // namespace
 
-std::optional<Report> CompileMatchReport(const SeasonRequest& request, const Match& match, JerseyNumbers numbers,
-                                         const PlayerStatsSource& statsOf, const Progress& progress)
+std::optional<Report> CompileMatchReport(const SeasonRequest& request, const Match& match,
+                                         const std::vector<ReportedEntry>& lineup, const Progress& progress)
 {
     Report report;
-    LineupRows lineup(request, match, numbers, statsOf);
+    std::vector<StatValues> counts;
     for (const SectionPage& section : SplitIntoSections(request.definition, WithoutMatchCount(request.layout))) {
         const QString text = "Compiling game vs " + match.header.opponent + section.ProgressSuffix();
-        const auto step = [&](int percent) { return progress(percent, text); };
-        ReportPage& page = report.emplace_back(NewMatchPage(request, match, section));
-        if (!step(1) || !lineup.AddTo(page.rows, section, step) || !progress(100, "Complete"))
+        if (!progress(1, text))
             return std::nullopt;
+        for (int place = 0; place < std::ssize(lineup); ++place) {
+            if (!progress(Percent(place + 1, std::ssize(lineup) + 1), text))
+                return std::nullopt;
+            if (report.empty())
+                counts.push_back(CountsOf(lineup[place], request.filter));
+        }
+        if (!progress(100, "Complete"))
+            return std::nullopt;
+        AddLineupRows(report.emplace_back(NewMatchPage(request, match, section)).rows, section, lineup, counts);
     }
     return report;
 }

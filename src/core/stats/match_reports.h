@@ -6,20 +6,24 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace volley {
 
 // All three cover the game slot and the cell of the request's filter. Of its other terms they know only the match
 // types and the venue, and a forfeit is a type like any other to them.
 
-/// A player's stats in the match that is reported; nothing when none are stored.
-using PlayerStatsSource = std::function<std::optional<MatchStats>(const Player&)>;
+struct ReportedEntry {
+    Player player;
+    QString label;
+    /// The player's stats in the match; nothing when none are stored. Asked once, when the entry's turn comes.
+    std::function<std::optional<MatchStats>()> load;
+};
 
-enum class JerseyNumbers { Hidden, BeforeNames };
-
-/// A row for each line-up entry that is on the roster. Nothing after a Cancel.
-std::optional<Report> CompileMatchReport(const SeasonRequest& request, const Match& match, JerseyNumbers numbers,
-                                         const PlayerStatsSource& statsOf, const Progress& progress = NoProgress);
+/// A row for each entry of the line-up. Nothing after a Cancel.
+std::optional<Report> CompileMatchReport(const SeasonRequest& request, const Match& match,
+                                         const std::vector<ReportedEntry>& lineup,
+                                         const Progress& progress = NoProgress);
 
 /// The outcome of a walk through all matches.
 struct MatchListing {
