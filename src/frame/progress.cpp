@@ -144,7 +144,7 @@ bool Job::Step(int percent, const QString& text)
     window_.ShowProgress(percent, cancel_ == Cancel::Allowed, text);
     if (cancel_ == Cancel::None || !std::exchange(window_.cancelled_, false))
         return true;
-    return !question_.isEmpty() && !AskOkCancel(&window_, question_);
+    return !question_.isEmpty() && !AskYesNo(window_.parentWidget(), question_);
 }
 
 } // namespace volley

@@ -53,13 +53,15 @@ private:
     bool cancelled_ = false;
 };
 
+constexpr QLatin1StringView CancelQuestion("Ok to Cancel");
+
 /// One long operation. While it lives the pointer is an hourglass, and only Cancel and the job's own dialogs take
 /// input. However it ends, the progress window goes. Jobs may nest.
 class Job {
 public:
     enum class Cancel { None, Allowed };
 
-    /// With a `question`, a Cancel counts only when the user then answers it with OK.
+    /// With a `question`, a Cancel counts only when the user then answers it with Yes.
     Job(ProgressWindow& window, Cancel cancel, QString question = {});
     ~Job();
     Q_DISABLE_COPY_MOVE(Job)

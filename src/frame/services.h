@@ -36,6 +36,8 @@ public:
 
     /// Shows the filter dialog, which edits Workspace::definition and Workspace::filter. False when it was cancelled.
     [[nodiscard]] virtual bool ShowFilter(const FilterRequest& request) = 0;
+    /// Enables or greys one of its options for the showings to come.
+    virtual void EnableOption(ReportOption option, bool enabled) = 0;
 
     /// Makes sure that Workspace::definition holds the stored definition; the first time ever, this tells the user.
     virtual void LoadDefinition() = 0;

@@ -102,6 +102,11 @@ FilterDialog::Outcome FilterDialog::Ask(const FilterRequest& request)
     return exec() == Accepted ? Outcome::Ok : closed_ ? Outcome::Closed : Outcome::Cancelled;
 }
 
+void FilterDialog::EnableOption(ReportOption option, bool enabled)
+{
+    findChild<QCheckBox*>(OptionName(option))->setEnabled(enabled);
+}
+
 void FilterDialog::accept()
 {
     if (!workspace_.definition.HasAnySection()) {
@@ -284,7 +289,7 @@ void FilterDialog::Apply(const FilterRequest& request)
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
     for (const auto& [option, enabled] : request.enabled)
-        findChild<QCheckBox*>(OptionName(option))->setEnabled(enabled);
+        EnableOption(option, enabled);
     if (request.homeAndAwayEnabled) {
         for (const char* name : {"chkHome_0", "chkHome_1"})
             findChild<QCheckBox*>(name)->setEnabled(*request.homeAndAwayEnabled);

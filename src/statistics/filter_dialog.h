@@ -26,6 +26,7 @@ public:
 
     /// Reads the lists anew and shows the dialog modally.
     Outcome Ask(const FilterRequest& request);
+    void EnableOption(ReportOption option, bool enabled);
 
     /// As they were read for the last showing.
     const UserStatNames& StatNames() const { return context_.names; }

@@ -35,12 +35,7 @@ void ShowWarning(QWidget* parent, const DataWarning& warning)
 template <typename Compiler>
 auto RunJob(Shell& shell, Compiler compile)
 {
-    const auto compiled = [&] {
-        Job job(shell.Status(), Job::Cancel::Allowed);
-        return compile([&](int percent, const QString& text) {
-            return job.Step(percent, text) || !AskYesNo(shell.Widget(), "Ok to Cancel");
-        });
-    }();
+    const auto compiled = compile(Job(shell.Status(), Job::Cancel::Allowed, CancelQuestion).Steps());
     for (const DataWarning& warning : compiled.warnings)
         ShowWarning(shell.Widget(), warning);
     return compiled.result;
@@ -102,6 +97,12 @@ bool Statistics::ShowFilter(const FilterRequest& request)
     shell_.Load<ViewerWindow>().ShowKey(definition.Has(ReportOption::AbbreviatedHeadings) &&
                                         definition.Has(ReportOption::DisplayStatKey));
     return true;
+}
+
+void Statistics::EnableOption(ReportOption option, bool enabled)
+{
+    if (dialog_)
+        dialog_->EnableOption(option, enabled);
 }
 
 void Statistics::LoadDefinition()

@@ -24,6 +24,7 @@ public:
     bool CompileStatsReport(const QString& who, Filter filter) override;
     bool CompileLeagueFile() override;
     bool ShowFilter(const FilterRequest& request) override;
+    void EnableOption(ReportOption option, bool enabled) override;
     void LoadDefinition() override;
     StatLayout BuildStatLayout(const ReportDefinition& definition) override;
     void ShowStatOrder() override;

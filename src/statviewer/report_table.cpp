@@ -104,11 +104,9 @@ void ReportTable::SortBy(int column)
     sortList_->SetText(Text(0, column));
 
     Table rows = Unmarked();
-    Job job(context_.shell.Status(), Job::Cancel::Allowed);
-    const auto goOn = [&](int percent, const QString& text) {
-        return job.Step(percent, text) || !AskYesNo(this, "Ok to Cancel");
-    };
-    const bool complete = SortRows(rows, column, SortOptionsOf(context_.settings, context_.workspace.pageSetup), goOn);
+    Job job(context_.shell.Status(), Job::Cancel::Allowed, CancelQuestion);
+    const bool complete =
+        SortRows(rows, column, SortOptionsOf(context_.settings, context_.workspace.pageSetup), job.Steps());
     Refill(std::move(rows));
     if (context_.settings.markSortedColumn)
         Mark(column);

@@ -55,12 +55,12 @@ TEST_F(JobTest, OnlyCancelAndItsQuestionTakeInputWhileItRuns)
         EXPECT_FALSE(Frame().Widget()->close());
 
         CancelJobAt("Working");
-        ExpectMessage("Ok to Cancel", QMessageBox::Cancel);
+        ExpectMessage("Ok to Cancel", QMessageBox::No);
         EXPECT_TRUE(job.Step(50, "Working"));
         EXPECT_TRUE(job.Step(55, "Working"));
 
         Press(Qt::Key_Escape);
-        ExpectMessage("Ok to Cancel");
+        ExpectMessage("Ok to Cancel", QMessageBox::Yes);
         EXPECT_FALSE(job.Step(60, "Working"));
     }
     EXPECT_FALSE(IsShown("frmStatus"));

@@ -92,10 +92,8 @@ void TableMenu::Sort()
     const int col = grid.Col();
     emit sheets_.Hinted(sheets_.CurrentSheet().Heading(col));
     sheets_.Edit([&](SheetEdit& sheet) {
-        Job job(shell_.Status(), Job::Cancel::Allowed);
-        SortSheet(sheet.Cells(), col, options_.sortOrder, [&](int percent, const QString& text) {
-            return job.Step(percent, text) || !AskYesNo(&sheets_, "Ok to Cancel");
-        });
+        Job job(shell_.Status(), Job::Cancel::Allowed, CancelQuestion);
+        SortSheet(sheet.Cells(), col, options_.sortOrder, job.Steps());
     });
     if (options_.autoNumber)
         sheets_.RenumberRows();
