@@ -1,0 +1,117 @@
+#include "core/files/files.h"
+#include "core/settings/definition_files.h"
+#include "core/settings/headings_file.h"
+#include "core/settings/stat_order.h"
+#include "core/stats/stat_table.h"
+#include "support/folder_test.h"
+
+namespace volley {
+namespace {
+
+using enum Stat;
+using testing::ElementsAre;
+using ReportSettingsTest = FolderTest;
+
+/// The lines `first` to `last`, each its own number.
+QStringList Numbers(int first, int last)
+{
+    QStringList lines;
+    for (int number = first; number <= last; ++number)
+        lines << QString::number(number);
+    return lines;
+}
+
+TEST_F(ReportSettingsTest, ADefinitionIsStoredIn87Lines)
+{
+    ReportDefinition definition{.fromDate = "1/2/03", .nameColumnWidth = 900};
+    definition.sections[CenterlineViolations] = Section::Defense;
+    definition.sections[User3] = Section::GameUserDefined;
+    definition.sections[Matches] = Section::Serving;
+    definition.chosen[Attacks] = definition.chosen[Matches] = true;
+    SaveReportOptions("PRINTOUT.INF", definition);
+
+    EXPECT_EQ(Lines("PRINTOUT.INF").join(u'|'),
+              "True|False|False|True|False|True|True|True|True|True|False|True|True|True|False|False|False|True|True|True|True|"
+              "1/2/03|12/27/95|900|A|B|A|A||A|A|A|A|A| 0|-1|" + QString(" 0|").repeated(49) + "-1|S");
+    const LoadedDefinition loaded = LoadReportOptions("printout.inf", FirstDefinition());
+    EXPECT_EQ(loaded.definition, definition);
+    EXPECT_FALSE(loaded.isNew);
+}
+
+TEST_F(ReportSettingsTest, WhatAShortDefinitionLacksComesFromTheOneBefore)
+{
+    ReportDefinition previous{.toDate = "5/5/05"};
+    previous.sections[Matches] = Section::Defense;
+    SaveReportOptions("old.inf", FirstDefinition());
+    WriteLines("old.inf", Lines("old.inf").mid(0, 85));
+    LoadedDefinition loaded = LoadReportOptions("old.inf", previous);
+    EXPECT_FALSE(loaded.isNew);
+    EXPECT_TRUE(loaded.definition.chosen[Matches]) << "as the stat before it";
+    EXPECT_EQ(loaded.definition.sections[Matches], Section::Defense);
+
+    WriteLines("short.inf", {"false", "0", "0", "word", "1"});
+    loaded = LoadReportOptions("short.inf", previous);
+    using enum ReportOption;
+    for (const ReportOption option : {Defense, ServingPassing, GameUserDefined, SeparateReports})
+        previous.Set(option, true);
+    previous.Set(ShowGameDates, false);
+    EXPECT_TRUE(loaded.isNew);
+    EXPECT_EQ(loaded.definition, previous);
+}
+
+TEST_F(ReportSettingsTest, UserHeadingsAreSplitAtTheFirstCommaAndTheRestStayBuiltIn)
+{
+    const StatHeadings builtIn = BuildStatHeadings(FirstDefinition(), UserStatNames());
+    const StatHeadings own = WithUserHeadings(builtIn, {" P , Put away, hard ", "Swings"});
+    EXPECT_EQ(own[Kills], (StatHeading{"P", "Put away, hard", true}));
+    EXPECT_EQ(own[Attacks], (StatHeading{"Swings", "", true}));
+    EXPECT_EQ(own[AttackErrors], builtIn[AttackErrors]);
+}
+
+TEST_F(ReportSettingsTest, ADamagedStatOrderIsTheOrderOfTheNumbers)
+{
+    const struct {
+        QStringList lines;
+        Stat first;
+        bool completed;
+    } cases[] = {{Numbers(5, 51) + Numbers(0, 4) + QStringList{"99"}, AssistErrors, false},
+                 {Numbers(5, 50) + Numbers(0, 4), AssistErrors, true},
+                 {Numbers(5, 51), Kills, false},
+                 {Numbers(1, 52), Kills, false},
+                 {Numbers(1, 51) + QStringList{"7"}, Kills, false},
+                 {Numbers(1, 51), Kills, false}};
+    for (const auto& test : cases) {
+        WriteLines("STATORD.INF", test.lines);
+        const LoadedStatOrder loaded = LoadStatOrder();
+        EXPECT_EQ(loaded.order[0], test.first);
+        EXPECT_EQ(loaded.wasCompleted, test.completed);
+        EXPECT_TRUE(std::ranges::is_permutation(loaded.order, AllStats));
+    }
+}
+
+TEST_F(ReportSettingsTest, EachStatPickedFollowsTheOneBefore)
+{
+    WriteLines("STATORD.INF", Numbers(0, 51));
+    StatOrdering ordering = StatOrdering::Load();
+    for (const int number : {5, 9, 2})
+        ordering.Pick(AllStats[number]);
+    SaveStatOrder(ordering.Order());
+    EXPECT_THAT(Lines("STATORD.INF").mid(0, 11), ElementsAre("0", "1", "3", "4", "5", "9", "2", "6", "7", "8", "10"));
+
+    for (int click = 0; click < 100; ++click)
+        ordering.Pick(AttackErrors);
+    EXPECT_EQ(ordering.PositionOf(AttackErrors), 92);
+    EXPECT_EQ(ordering.Order().back(), AttackErrors);
+}
+
+TEST_F(ReportSettingsTest, StatsThatTheFileLacksFollowAGapInFactoryOrder)
+{
+    WriteLines("STATORD.INF", Numbers(0, 29));
+    const StatOrdering ordering = StatOrdering::Load();
+    EXPECT_EQ(ordering.PositionOf(User3), 29);
+    EXPECT_EQ(ordering.PositionOf(Matches), 31);
+    EXPECT_EQ(ordering.PositionOf(User8), 52);
+}
+
+} // namespace
+} // namespace volley

@@ -1,0 +1,155 @@
+#include "statistics_test.h"
+
+#include "controls/grid.h"
+#include "core/stats/league_file.h"
+
+namespace volley {
+namespace {
+
+using testing::ElementsAre;
+using CompileTest = StatisticsTest;
+
+TEST_F(CompileTest, WhatIsChosenInTheFilterReachesTheViewersGrid)
+{
+    WriteLines("tigers.opp", {"Bears", " Owls "});
+    WriteLines("Fields.dat", {"Gym"});
+    WriteLines("Weather.dat", {"Smith"});
+    WriteLines("attack.dat", {"Tip", "Slide"});
+    Shared().settings.game.ownOpponentList.Set(true);
+    ExpectFilter([] {
+        EXPECT_EQ(Find("frmSorttype").windowTitle(), "Stat Filter for TEAM");
+        Choose("lstSortNames", "Playoffs");
+        Choose("lstSortNames", "Season");
+        Click("chkHome_1");
+        Choose("cmbGames", "2");
+        for (const char* column : {"chkStats_17", "chkStats_18", "chkStats_19"})
+            Click(column);
+        Click("frmSorttype/lblTabs_1");
+        Choose("frmSorttype/cmbRotation", "3");
+        Choose("frmSorttype/cmbAttack", "Slide");
+        Click("lblOptStats_35");
+        Click("frmSorttype/lblTabs_4");
+        Choose("lstTeam_0", "Owls");
+        Choose("lstTeam_1", "Gym");
+        Choose("lstTeam_2", "Smith");
+        EXPECT_FALSE(IsEnabled("txtDate_0"));
+        Click("chkFrom_0");
+        Fill("txtDate_0", "09/01/26");
+    });
+    ASSERT_TRUE(Compile());
+
+    EXPECT_EQ(Frame().Current(), WindowId::StatViewer);
+    ViewerWindow& viewer = Frame().Load<ViewerWindow>();
+    EXPECT_THAT(viewer.Heading().text, Holds("2026 Team Stats for Tigers (:SEASON:PLAYOFFS:)(vs Owls)(at Gym)(Official: Smith)(from 09/01/26)(Game 2)(Rot 3)(Att Slide)(Home)"));
+    EXPECT_THAT(viewer.ReportGrid().Cells().at(1).mid(0, 5), ElementsAre("Ann", "7", "2", "6", "16.667"));
+    EXPECT_THAT(viewer.Key().value().text, Holds("[K%]-Kill Efficiency"));
+}
+
+TEST_F(CompileTest, AFurtherSubjectTakesTheFilterAsItStandsOnceItWasAsked)
+{
+    ExpectFilter([] {
+        EXPECT_TRUE(IsEnabled("chkStats_3"));
+        EXPECT_FALSE(IsEnabled("chkStats_12"));
+        Choose("lstSortNames", "Season");
+        Click("chkStats_20");
+    });
+    ASSERT_TRUE(Statistics().CompileStatsReport("Ann", Filter::AsItStands));
+    ASSERT_TRUE(Statistics().CompileStatsReport("Bea", Filter::AsItStands));
+    EXPECT_THAT(Bytes("tigers.sts"), Holds("Totals\t\t\t1\t5\t"));
+    EXPECT_THAT(Bytes("tigers.sts"), Holds("(:SEASON:)"));
+    EXPECT_FALSE(Frame().Load<ViewerWindow>().Key());
+
+    ExpectFilter();
+    ASSERT_TRUE(Statistics().ShowFilter({.seasonReportsAskAgain = true}));
+    ExpectFilter([] { EXPECT_FALSE(IsEnabled("chkStats_3")); });
+    EXPECT_TRUE(Statistics().CompileStatsReport("TEAM", Filter::AsItStands));
+}
+
+TEST_F(CompileTest, OnlyACompleteCompileReplacesTheReport)
+{
+    Put("tigers.sts", "old");
+    ExpectFilter([] {}, "cmdCancel");
+    EXPECT_FALSE(Compile());
+
+    ExpectFilter();
+    CancelJobAt("Compiling data for TEAM");
+    ExpectMessage("Ok to Cancel", QMessageBox::Yes);
+    EXPECT_FALSE(Compile());
+
+    ExpectFilter([] { Click("chkStats_0"); Click("chkStats_1"); });
+    ExpectMessage("There are no stats selected for the report.");
+    EXPECT_FALSE(Compile());
+    EXPECT_EQ(Bytes("tigers.sts"), "old");
+
+    ExpectFilter([] { Click("chkStats_0"); });
+    CancelJobAt("Compiling data for TEAM");
+    ExpectMessage("Ok to Cancel", QMessageBox::No);
+    EXPECT_TRUE(Compile());
+    EXPECT_THAT(Bytes("tigers.sts"), Holds("Total for Team \t\t\t\t\t12\t32\t"));
+}
+
+TEST_F(CompileTest, DamagedFilesAndAFailedWriteAreReported)
+{
+    Put("tigers.2", "Bea\r\nstray\r\n");
+    Obstruct("tigers.sts");
+    ExpectFilter();
+    ExpectMessage("Bad data order found in Bea", QMessageBox::Cancel, "Warning");
+    ExpectError(ErrorNumber::PathAccess);
+    EXPECT_FALSE(Compile());
+
+    Put("tigers.GAM", small_season::Record("1|Owls"));
+    ExpectFilter();
+    ExpectError(ErrorNumber::IllegalCall);
+    ExpectMessage("Possible Problem with Game #  1");
+    EXPECT_FALSE(Compile());
+}
+
+TEST_F(CompileTest, TheLeagueFileIsReplacedOnlyByACompleteOne)
+{
+    Shared().filter.away = false;
+    ExpectFilter([] { EXPECT_EQ(Find("frmSorttype").windowTitle(), "Stat Filter for League File"); });
+    ASSERT_TRUE(Statistics().CompileLeagueFile());
+    const QStringList lines = Lines("tigers.lea");
+    EXPECT_EQ(DecodeLeagueLine(lines.at(0)), "|Tigers|10-14-2026||");
+    EXPECT_THAT(DecodeLeagueLine(lines.at(1)), Holds("Wins=  2 Losses=  1"));
+
+    RemoveFile("tigers.3");
+    ExpectFilter();
+    ExpectMessage("Error  53 on line 0 with " + Path("tigers.3"));
+    EXPECT_FALSE(Statistics().CompileLeagueFile());
+    EXPECT_EQ(Lines("tigers.lea"), lines);
+}
+
+TEST_F(CompileTest, TheHeadingsFileIsCreatedWhenMissingAndUsedWhenAskedFor)
+{
+    ReportDefinition definition = FirstDefinition();
+    RemoveFile("headings.inf");
+    ExpectMessage("Created new User Defined Headings file called (headings.inf).");
+    Statistics().BuildStatLayout(definition);
+    EXPECT_EQ(Lines("headings.inf").size(), 52);
+    EXPECT_EQ(Lines("headings.inf").at(45), "PT/G,Points/Game");
+
+    WriteLines("headings.inf", {"P,Put away"});
+    EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "K");
+    definition.Set(ReportOption::UserDefinedHeadings, true);
+    EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "P");
+
+    Obstruct("headings.inf");
+    ExpectMessage("OK to create a new file now ?", QMessageBox::Cancel, "Problem with file (headings.inf)");
+    EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "K");
+}
+
+TEST_F(CompileTest, AnOlderStatOrderIsCompletedWithAMessage)
+{
+    QStringList order;
+    for (int number = 50; number >= 0; --number)
+        order << QString::number(number);
+    WriteLines("STATORD.INF", order);
+    ExpectFilter();
+    ExpectMessage("A new stat called Matches Played was added in this version.");
+    ASSERT_TRUE(Compile());
+    EXPECT_THAT(Bytes("tigers.sts"), Holds("Height\tTA\tK\t"));
+}
+
+} // namespace
+} // namespace volley

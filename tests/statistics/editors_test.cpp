@@ -1,0 +1,122 @@
+#include "statistics_test.h"
+
+#include "support/printing.h"
+
+namespace volley {
+namespace {
+
+using testing::ElementsAre;
+using StatOrderTest = StatisticsTest;
+using FileEditorTest = StatisticsTest;
+
+TEST_F(StatOrderTest, ClickedStatsAreSavedInTheirOrder)
+{
+    Statistics().ShowStatOrder();
+    EXPECT_EQ(Text("lblOptStatsNo_23"), "1");
+    EXPECT_EQ(Text("frmStatOrder/Label3_45"), "Points per Game");
+
+    DoubleClick("lblOptStatsNo_21");
+    Click("lblOptStatsNo_8");
+    Hover("lblOptStatsNo_0");
+    EXPECT_THAT(Text("frmStatOrder/lblStatusLine"), Holds("for next position 3.  Double click"));
+    Click("frmStatOrder/Command1_3");
+    Click("lblOptStatsNo_34");
+    Click("lblOptStatsNo_34");
+    EXPECT_EQ(Text("lblOptStatsNo_34"), "53");
+    Click("frmStatOrder/Command1_0");
+
+    const QStringList lines = Lines("STATORD.INF");
+    ASSERT_EQ(lines.size(), 52);
+    EXPECT_THAT(lines.mid(0, 4), ElementsAre("21", "8", "23", "51"));
+    EXPECT_EQ(lines.last(), "34");
+    EXPECT_FALSE(IsShown("frmStatOrder"));
+}
+
+TEST_F(StatOrderTest, ResetAndCancelAskFirstAndAFailedSaveIsReported)
+{
+    WriteLines("STATORD.INF", {"40"});
+    Statistics().ShowStatOrder();
+    EXPECT_EQ(Text("lblOptStatsNo_40"), "0");
+    ExpectMessage("Are you sure you want to reset the stat order ?");
+    Click("frmStatOrder/Command1_2");
+    EXPECT_FALSE(Has("STATORD.INF"));
+    EXPECT_EQ(Text("lblOptStatsNo_40"), "25");
+
+    ExpectMessage("Are you sure you want to exit without saving changes ?", QMessageBox::Cancel);
+    Press(Qt::Key_Escape);
+    Obstruct("STATORD.INF");
+    ExpectError(ErrorNumber::PathAccess);
+    Click("frmStatOrder/Command1_0");
+}
+
+TEST_F(StatOrderTest, FromTheFilterItIsModalAndResetClosesIt)
+{
+    ExpectFilter([this] {
+        ExpectDialog("frmStatOrder", [this] {
+            ExpectMessage("reset the stat order ?");
+            Click("Command1_2");
+        });
+        Click("cmdStatOrder");
+    });
+    EXPECT_TRUE(ShowFilter());
+}
+
+TEST_F(StatOrderTest, ItPrintsOnlyWhenThePrinterDialogIsConfirmed)
+{
+    Statistics().ShowStatOrder();
+    ExpectDialog(PrintDialog, CancelPrinting);
+    Click("frmStatOrder/Command1_4");
+    ExpectDialog(PrintDialog, SaveAsPdf("order.pdf"));
+    Click("frmStatOrder/Command1_4");
+    EXPECT_FALSE(PdfPicture("order.pdf").isGrayscale());
+}
+
+TEST_F(FileEditorTest, TheNamesAreSavedAsSixteenLines)
+{
+    ExpectDialog("frmDefault", [] {
+        EXPECT_LT(Find("txtStat1_8").y(), Find("txtStat1_7").y());
+        Fill("txtStat1_7", " Touches");
+        Fill("txtStat1_16", "Referee");
+        Click("cmdOk_1");
+    });
+    EXPECT_TRUE(Statistics().EditStatNames(Path("tigers.def"), {"Tips", "Points"}));
+    EXPECT_EQ(Lines("tigers.def").join(u'|'), "Tips|Points||||| Touches|||||||||Referee");
+}
+
+TEST_F(FileEditorTest, TextIsSavedLineByLineAndOnlyBySave)
+{
+    ExpectDialog("frmDefault", [] {
+        EXPECT_FALSE(IsShown("cmdOk_3"));
+        Press(Qt::CTRL | Qt::Key_End);
+        Type("Cup");
+        Press(Qt::Key_Escape);
+        Click("cmdOk_1");
+    });
+    EXPECT_TRUE(Statistics().EditTextFile("types.dat", {"Season", ""}));
+    EXPECT_EQ(Bytes("types.dat"), "Season\r\n\r\nCup\r\n");
+
+    ExpectDialog("frmDefault", [] { Click("cmdOk_2"); });
+    EXPECT_FALSE(Statistics().EditTextFile("types.dat", {}));
+    EXPECT_EQ(Lines("types.dat").size(), 3);
+
+    Obstruct("types.dat");
+    ExpectDialog("frmDefault", [] { Click("cmdOk_1"); });
+    ExpectError(ErrorNumber::PathAccess);
+    EXPECT_FALSE(Statistics().EditTextFile("types.dat", {}));
+}
+
+TEST_F(FileEditorTest, ResetDeletesTheHeadingsAfterAQuestion)
+{
+    ExpectDialog("frmDefault", [this] {
+        ExpectMessage("reset the headings file to the factory defaults ?", QMessageBox::Cancel);
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(Has("headings.inf"));
+        ExpectMessage("reset the headings file to the factory defaults ?");
+        Click("cmdOk_3");
+    });
+    EXPECT_TRUE(Statistics().EditTextFile("headings.inf", {"K,Kills"}, StatisticsService::Reset::Offered));
+    EXPECT_FALSE(Has("headings.inf"));
+}
+
+} // namespace
+} // namespace volley
