@@ -22,6 +22,7 @@ namespace volley {
 namespace {
 
 constexpr QLatin1StringView AllTypes("ALL");
+constexpr int TypeRows = 5;
 constexpr auto TypesHint = "Select one or more game types for stats";
 
 enum Tab { ReportTabIndex, OffenseTab, ServingTab, DefenseTab, AdvancedTab };
@@ -133,16 +134,13 @@ void FilterDialog::closeEvent(QCloseEvent* event)
 QLayout* FilterDialog::TypesArea()
 {
     types_->setSelectionMode(QAbstractItemView::MultiSelection);
-    types_->setFlow(QListView::LeftToRight);
     types_->setWrapping(true);
-    types_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     types_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    types_->setFixedHeight(5 * (fontMetrics().height() + 4) + 2 * types_->frameWidth());
     types_->addItem(AllTypes);
-    OnEvent(types_->viewport(), QEvent::Resize, [this](QEvent&) {
-        const QSize cell((types_->viewport()->width() - 1) / 2, fontMetrics().height() + 4);
-        for (int row = 0; row < types_->count(); ++row)
-            types_->item(row)->setSizeHint(cell);
+    const int rowHeight = fontMetrics().height() + 4;
+    types_->setFixedHeight(TypeRows * rowHeight + rowHeight / 2);
+    OnEvent(types_, QEvent::Resize, [this, rowHeight](QEvent&) {
+        types_->setGridSize({types_->contentsRect().width() / 2 - 1, rowHeight});
         return false;
     });
     context_.hints.AlwaysOnHover(types_, "Select one or more game types for stat calculations");
@@ -316,10 +314,8 @@ void FilterDialog::ReadLists()
     const auto pathOf = [&](MatchList list) { return ListPath(list, files, options); };
 
     for (const QString& type : ListValues(pathOf(MatchList::Types))) {
-        if (type != u"DELETED" && types_->findItems(type, Qt::MatchExactly).isEmpty()) {
+        if (type != u"DELETED" && types_->findItems(type, Qt::MatchExactly).isEmpty())
             types_->addItem(type);
-            types_->item(types_->count() - 1)->setSizeHint(types_->item(0)->sizeHint());
-        }
     }
     types_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
