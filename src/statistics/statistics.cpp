@@ -49,7 +49,7 @@ Statistics::~Statistics() = default;
 
 bool Statistics::CompileStatsReport(const QString& who, Filter filter)
 {
-    if ((filter == Filter::Ask || !filterWasAsked_) && !AskSeasonFilter(who, who))
+    if ((filter == Filter::Ask || !filterConfirmed_) && !AskSeasonFilter(who, who))
         return false;
 
     const bool complete = Compile(who, [this](const SeasonRequest& request) {
@@ -84,10 +84,8 @@ bool Statistics::CompileLeagueFile()
 
 bool Statistics::ShowFilter(const FilterRequest& request)
 {
-    if (request.seasonReportsAskAgain)
-        filterWasAsked_ = false;
-
     const FilterDialog::Outcome outcome = Dialog().Ask(request);
+    filterConfirmed_ = !request.seasonReportsAskAgain && (filterConfirmed_ || outcome == FilterDialog::Outcome::Ok);
     if (outcome == FilterDialog::Outcome::Closed)
         Unload();
     if (outcome != FilterDialog::Outcome::Ok)
@@ -154,7 +152,7 @@ void Statistics::Unload()
     dialog_.reset();
     definitions_.reset();
     workspace_.filter = {};
-    filterWasAsked_ = false;
+    filterConfirmed_ = false;
 }
 
 bool Statistics::Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile)
@@ -190,10 +188,7 @@ bool Statistics::AskSeasonFilter(const QString& who, const QString& caption)
                           .homeAndAwayEnabled = true};
     if (team)
         request.enabled[PlayerNumbers] = true;
-
-    const bool confirmed = ShowFilter(request);
-    filterWasAsked_ = dialog_ != nullptr;
-    return confirmed;
+    return ShowFilter(request);
 }
 
 FilterDialog& Statistics::Dialog()

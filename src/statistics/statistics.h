@@ -46,7 +46,7 @@ private:
     std::optional<DefinitionList> definitions_;
     std::unique_ptr<FilterDialog> dialog_;
     std::unique_ptr<StatOrderDialog> statOrder_;
-    bool filterWasAsked_ = false; ///< For a season report; further subjects need not ask again.
+    bool filterConfirmed_ = false; ///< Until it is, no report takes the filter as it stands.
 };
 
 } // namespace volley

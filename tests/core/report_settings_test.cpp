@@ -30,9 +30,10 @@ TEST_F(ReportSettingsTest, ADefinitionIsStoredIn87Lines)
     definition.chosen[Attacks] = definition.chosen[Matches] = true;
     SaveReportOptions("PRINTOUT.INF", definition);
 
-    EXPECT_EQ(Lines("PRINTOUT.INF").join(u'|'),
-              "True|False|False|True|False|True|True|True|True|True|False|True|True|True|False|False|False|True|True|True|True|"
-              "1/2/03|12/27/95|900|A|B|A|A||A|A|A|A|A| 0|-1|" + QString(" 0|").repeated(49) + "-1|S");
+    EXPECT_EQ(Lines("PRINTOUT.INF").join(u'|'), "True|False|False|True|False|True|True|True|True|True|False|True|True|"
+                                                "True|False|False|False|True|True|True|True|"
+                                                "1/2/03|12/27/95|900|A|B|A|A||A|A|A|A|A| 0|-1|" +
+                                                    QString(" 0|").repeated(49) + "-1|S");
     const LoadedDefinition loaded = LoadReportOptions("printout.inf", FirstDefinition());
     EXPECT_EQ(loaded.definition, definition);
     EXPECT_FALSE(loaded.isNew);

@@ -1,5 +1,4 @@
 #include "core/stats/season_report.h"
-
 #include "core/stats/stat_table.h"
 #include "support/folder_test.h"
 #include "support/small_season.h"
@@ -77,14 +76,15 @@ TEST_F(SeasonReportTest, TheTeamReportAsItIsWritten)
 
     // The team has played 4 + 5 + 0 + 2 + 3 games, and its 5 assisted blocks count half.
     EXPECT_THAT(FormatReport(Compile()),
-        ElementsAre("TEAM", "2026 Team Stats for Tigers (ALL)", "Wins=  2 Losses=  1 Ties=  2", ":end:",
-                    "Player\t#\tAge\tGrade\tHeight\tK\tG\tK%\tK/G\tB%\tTB\tM\t",
-                    "Ann\t7\t17\t11\t5-9\t9\t3\t35.000\t3.000\t50.000\t3.000\t2\t",
-                    "Bea\t12\t\t\t\t1\t1\t20.000\t1.000\t66.667\t2.000\t1\t",
-                    "Cy\t\t\t\t\t2\t1\t28.571\t2.000\t100.000\t1.000\t1\t", "",
-                    "Total for Team \t\t\t\t\t12\t14\t31.250\t.857\t31.250\t3.500\t5\t", ":KEY:",
-                    "[K]-Kills \t[G]-Games \t[K%]-Kill Efficiency \t[K/G]-Kills/Game \t[B%]-Block Efficiency \t[TB]-Total Blocks \t[M]-Matches \t",
-                    ":ENDKEY:"));
+                ElementsAre("TEAM", "2026 Team Stats for Tigers (ALL)", "Wins=  2 Losses=  1 Ties=  2",
+                            ":end:", "Player\t#\tAge\tGrade\tHeight\tK\tG\tK%\tK/G\tB%\tTB\tM\t",
+                            "Ann\t7\t17\t11\t5-9\t9\t3\t35.000\t3.000\t50.000\t3.000\t2\t",
+                            "Bea\t12\t\t\t\t1\t1\t20.000\t1.000\t66.667\t2.000\t1\t",
+                            "Cy\t\t\t\t\t2\t1\t28.571\t2.000\t100.000\t1.000\t1\t", "",
+                            "Total for Team \t\t\t\t\t12\t14\t31.250\t.857\t31.250\t3.500\t5\t", ":KEY:",
+                            "[K]-Kills \t[G]-Games \t[K%]-Kill Efficiency \t[K/G]-Kills/Game \t[B%]-Block Efficiency "
+                            "\t[TB]-Total Blocks \t[M]-Matches \t",
+                            ":ENDKEY:"));
     EXPECT_THAT(warnings, IsEmpty());
 }
 
@@ -95,10 +95,10 @@ TEST_F(SeasonReportTest, APlayersReportAsItIsWritten)
     Show({KillEfficiency, KillsPerGame});
 
     EXPECT_THAT(FormatReport(Compile(" Ann")),
-        ElementsAre(" Ann", "2026 Tigers Stats for Ann #7 \r Age: 17  Height: 5-9  (ALL)", ":end:",
-                    "GAME\tType\tDate\tKill Efficiency\tKills/Game\t", "Owls\tSeason\t09/01/26\t0.250\t3.000\t",
-                    "Riverside Acade\tPlayoffs\t09/08/26\t0.750\t3.000\t", "Totals\t\t\t0.350\t3.000\t", ":KEY:",
-                    "[K%]-Kill Efficiency \t[K/G]-Kills/Game \t", ":ENDKEY:"));
+                ElementsAre(" Ann", "2026 Tigers Stats for Ann #7 \r Age: 17  Height: 5-9  (ALL)", ":end:",
+                            "GAME\tType\tDate\tKill Efficiency\tKills/Game\t", "Owls\tSeason\t09/01/26\t0.250\t3.000\t",
+                            "Riverside Acade\tPlayoffs\t09/08/26\t0.750\t3.000\t", "Totals\t\t\t0.350\t3.000\t",
+                            ":KEY:", "[K%]-Kill Efficiency \t[K/G]-Kills/Game \t", ":ENDKEY:"));
 }
 
 TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
@@ -113,7 +113,10 @@ TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
         const char* killsAttacksGames;
     } cases[] = {
         {{.types = {"Season"}}, "(:SEASON:)", "Wins=  1 Losses=  0 Ties=  1", "7|21|4"},
-        {{.types = {"Playoffs", "season forfeit"}}, "(:PLAYOFFS:SEASON FORFEIT:)", "Wins=  0 Losses=  1 Ties=  1", "5|11|5"},
+        {{.types = {"Playoffs", "season forfeit"}},
+         "(:PLAYOFFS:SEASON FORFEIT:)",
+         "Wins=  0 Losses=  1 Ties=  1",
+         "5|11|5"},
         {{.types = {"ALL-STAR"}}, "(:ALL-STAR:)", "Wins=  0 Losses=  0 Ties=  1", "0|0|2"},
         {{.away = false}, "(ALL)(Home)", "Wins=  1 Losses=  0 Ties=  2", "7|21|6"},
         {{.home = false}, "(ALL)(Away)", "Wins=  1 Losses=  1 Ties=  1", "5|11|8"},
@@ -127,12 +130,16 @@ TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
         {{.types = {"Playoffs"}, .slot = 5}, "(:PLAYOFFS:)(Game 5)", "Wins=  0 Losses=  1", "3|4|1"},
         {{.cell = {3, 0}}, "(ALL)(Rot 3)", "Wins=  2 Losses=  1 Ties=  2", "6|15|14"},
         {{.cell = {0, 1}, .attackTypeName = "Tip "}, "(ALL)(Att Tip)", "Wins=  2 Losses=  1 Ties=  2", "9|21|14"},
-        {{.away = false, .cell = {3, 2}, .attackTypeName = "Slide"}, "(ALL)(Rot 3)(Att Slide)(Home)", "Wins=  1 Losses=  0 Ties=  2", "3|11|6"},
+        {{.away = false, .cell = {3, 2}, .attackTypeName = "Slide"},
+         "(ALL)(Rot 3)(Att Slide)(Home)",
+         "Wins=  1 Losses=  0 Ties=  2",
+         "3|11|6"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.words);
         request.filter = test.filter;
-        EXPECT_THAT(Compile().at(0).heading, ElementsAre("2026 Team Stats for Tigers " + QString(test.words), test.record));
+        EXPECT_THAT(Compile().at(0).heading,
+                    ElementsAre("2026 Team Stats for Tigers " + QString(test.words), test.record));
         EXPECT_EQ(Rows().last(), "Total for Team |" + QString(test.killsAttacksGames));
     }
 }
@@ -153,7 +160,8 @@ TEST_F(SeasonReportTest, OpponentsCoachesAndThoseWhoLeftHaveTheirOwnRules)
     request.team.players[1].position = "Off- Cut from Team";
     Turn({OpponentsStats, ShowCoaches, GroupCutAndTraded, PlayerNumbers});
     Show({Kills, Games, TotalBlocks});
-    EXPECT_THAT(Rows(), ElementsAre("Ann|7|9|3|3.000", "Opponents||20|1|0.000", "Dee||0|0|0.000", "Others||3|2|1.500", "", "Total for Team ||12|14|3.500"));
+    EXPECT_THAT(Rows(), ElementsAre("Ann|7|9|3|3.000", "Opponents||20|1|0.000", "Dee||0|0|0.000", "Others||3|2|1.500",
+                                    "", "Total for Team ||12|14|3.500"));
 
     Turn({OpponentsStats, ShowCoaches}, false);
     EXPECT_EQ(Rows("Opponents").last(), "Totals|20|1|0.000");
@@ -164,7 +172,8 @@ TEST_F(SeasonReportTest, EveryPlayerComesUnderHerOwnHeadingWithOneKeyAtTheEnd)
 {
     const QStringList lines = FormatReport(Compile(EveryPlayerSubject));
     EXPECT_THAT(lines.filter("Stats for"), ElementsAre(Holds("Ann"), Holds("Bea"), Holds("Cy"), Holds("Dee")));
-    EXPECT_THAT(lines.filter("Totals"), ElementsAre("Totals\t9\t20\t", "Totals\t1\t5\t", "Totals\t2\t7\t", "Totals\t0\t0\t"));
+    EXPECT_THAT(lines.filter("Totals"),
+                ElementsAre("Totals\t9\t20\t", "Totals\t1\t5\t", "Totals\t2\t7\t", "Totals\t0\t0\t"));
     EXPECT_EQ(lines.indexOf(":KEY:"), lines.size() - 3);
 }
 
@@ -174,10 +183,14 @@ TEST_F(SeasonReportTest, SeparateReportsHaveAPageForEachSectionWithStats)
     Show({Kills, Digs, Serves});
     request.filter = {.types = {"Playoffs"}, .cell = {0, 1}, .attackTypeName = "Tip"};
     QStringList steps;
-    Report pages = Compile(TeamSubject, [&](int, const QString& text) { steps << text; return true; });
+    Report pages = Compile(TeamSubject, [&](int, const QString& text) {
+        steps << text;
+        return true;
+    });
 
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_THAT(pages[0].heading, ElementsAre(Holds("(:PLAYOFFS:)(Att Tip)"), "Wins=  0 Losses=  1\rAttack / Assist Report"));
+    EXPECT_THAT(pages[0].heading,
+                ElementsAre(Holds("(:PLAYOFFS:)(Att Tip)"), "Wins=  0 Losses=  1\rAttack / Assist Report"));
     EXPECT_THAT(pages[1].heading, ElementsAre("2026 Team Stats for Tigers (:PLAYOFFS:)", "Blocking / Dig Report"));
     EXPECT_EQ(pages[2].heading[1], "Serving Report");
     EXPECT_EQ(pages[2].key, "[S]-Serves \t");
@@ -203,12 +216,14 @@ TEST_F(SeasonReportTest, ABoundThatIsNoDateIsReportedOnceAndABlankOneIsNoBound)
 
 TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
 {
-    Put("tigers.2", "Bea\r\nGame# | 1\r\n3|8|\r\n\r\n\r\n\r\n\r\n\r\n" + QByteArray("\r\n") + Block(2, {{1, {1, 1}, {{Kills, 2}}}}) +
-                        Block(-1, {{1, {1, 1}, {{Kills, 40}}}}) + Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
+    Put("tigers.2", "Bea\r\nGame# | 1\r\n3|8|\r\n\r\n\r\n\r\n\r\n\r\n" + QByteArray("\r\n") +
+                        Block(2, {{1, {1, 1}, {{Kills, 2}}}}) + Block(-1, {{1, {1, 1}, {{Kills, 40}}}}) +
+                        Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
     Turn({ShowGameTypes, SeparateReports});
     Show({Kills, Attacks, Digs});
 
-    EXPECT_THAT(Rows("Bea"), ElementsAre("Owls|Season|3|8", "Riverside Academy Hawks |Playoffs|2|0", "||1|0", "Totals||6|8"));
+    EXPECT_THAT(Rows("Bea"),
+                ElementsAre("Owls|Season|3|8", "Riverside Academy Hawks |Playoffs|2|0", "||1|0", "Totals||6|8"));
     const QString advice = "\nSkipping.  To repair make a change in the Game form\nto resave player's stats";
     EXPECT_THAT(warnings, ElementsAre(Says("Bad data order found in Bea Stats before game  1" + advice),
                                       Says("Bad game number found in Bea Stats " + advice),
@@ -251,9 +266,10 @@ TEST_F(SeasonReportTest, TheLeagueFileHoldsAllStatsTimes100WhateverTheDefinition
     EXPECT_EQ(lines[1], "Tigers:2026 Wins=  2 Losses=  1 Ties=  2 Scored=  9 Given=  5");
     EXPECT_TRUE(lines[2].startsWith("Ann\tTigers:2026\t9\t20\t2\t"));
     EXPECT_TRUE(lines[4].startsWith("Others\tTigers:2026\t2\t7\t"));
-    EXPECT_EQ(lines[5].replace(u'\t', u'|'),
-              "Tigers|Team Totals:2026|12|32|2|0|0|0|0|0|0|4|0|0|10|0|0|0|0|1|5|1|8|0|0|14|0|0|0|.000|2.500|0|0|0|0|0|0|"
-              "31.250|.857|.000|.000|2.286|.000|100.000|.000|.250|31.250|.000|.286|3.500|.000|.000|.000|5|");
+    EXPECT_EQ(
+        lines[5].replace(u'\t', u'|'),
+        "Tigers|Team Totals:2026|12|32|2|0|0|0|0|0|0|4|0|0|10|0|0|0|0|1|5|1|8|0|0|14|0|0|0|.000|2.500|0|0|0|0|0|0|"
+        "31.250|.857|.000|.000|2.286|.000|100.000|.000|.250|31.250|.000|.286|3.500|.000|.000|.000|5|");
 }
 
 } // namespace

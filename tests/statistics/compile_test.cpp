@@ -1,7 +1,6 @@
-#include "statistics_test.h"
-
 #include "controls/grid.h"
 #include "core/stats/league_file.h"
+#include "statistics_test.h"
 
 namespace volley {
 namespace {
@@ -40,7 +39,8 @@ TEST_F(CompileTest, WhatIsChosenInTheFilterReachesTheViewersGrid)
 
     EXPECT_EQ(Frame().Current(), WindowId::StatViewer);
     ViewerWindow& viewer = Frame().Load<ViewerWindow>();
-    EXPECT_THAT(viewer.Heading().text, Holds("2026 Team Stats for Tigers (:SEASON:PLAYOFFS:)(vs Owls)(at Gym)(Official: Smith)(from 09/01/26)(Game 2)(Rot 3)(Att Slide)(Home)"));
+    EXPECT_THAT(viewer.Heading().text, Holds("2026 Team Stats for Tigers (:SEASON:PLAYOFFS:)(vs Owls)(at "
+                                             "Gym)(Official: Smith)(from 09/01/26)(Game 2)(Rot 3)(Att Slide)(Home)"));
     EXPECT_THAT(viewer.ReportGrid().Cells().at(1).mid(0, 5), ElementsAre("Ann", "7", "2", "6", "16.667"));
     EXPECT_THAT(viewer.Key().value().text, Holds("[K%]-Kill Efficiency"));
 }
@@ -65,6 +65,14 @@ TEST_F(CompileTest, AFurtherSubjectTakesTheFilterAsItStandsOnceItWasAsked)
     EXPECT_TRUE(Statistics().CompileStatsReport("TEAM", Filter::AsItStands));
 }
 
+TEST_F(CompileTest, TheFilterCommandAsksOnce)
+{
+    Frame().Show(WindowId::StatViewer);
+    ExpectFilter();
+    Frame().RunFilter();
+    EXPECT_THAT(Bytes("tigers.sts"), Holds("Total for Team "));
+}
+
 TEST_F(CompileTest, OnlyACompleteCompileReplacesTheReport)
 {
     Put("tigers.sts", "old");
@@ -76,7 +84,10 @@ TEST_F(CompileTest, OnlyACompleteCompileReplacesTheReport)
     ExpectMessage("Ok to Cancel", QMessageBox::Yes);
     EXPECT_FALSE(Compile());
 
-    ExpectFilter([] { Click("chkStats_0"); Click("chkStats_1"); });
+    ExpectFilter([] {
+        Click("chkStats_0");
+        Click("chkStats_1");
+    });
     ExpectMessage("There are no stats selected for the report.");
     EXPECT_FALSE(Compile());
     EXPECT_EQ(Bytes("tigers.sts"), "old");

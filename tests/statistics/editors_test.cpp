@@ -1,5 +1,4 @@
 #include "statistics_test.h"
-
 #include "support/printing.h"
 
 namespace volley {

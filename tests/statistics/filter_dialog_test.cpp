@@ -31,12 +31,14 @@ TEST_F(FilterDialogTest, AFreshInstallationStartsWithEveryStatOnThreePages)
 TEST_F(FilterDialogTest, EachShowingRereadsTheListsAndKeepsAllButTheAdvancedChoices)
 {
     WriteLines("fields.dat", {"Gym"});
-    ExpectFilter([] {
-        Choose("lstSortNames", "Playoffs");
-        Choose("cmbGames", "4");
-        Click("frmSorttype/lblTabs_4");
-        Choose("lstTeam_1", "Gym");
-    }, "cmdCancel");
+    ExpectFilter(
+        [] {
+            Choose("lstSortNames", "Playoffs");
+            Choose("cmbGames", "4");
+            Click("frmSorttype/lblTabs_4");
+            Choose("lstTeam_1", "Gym");
+        },
+        "cmdCancel");
     EXPECT_FALSE(ShowFilter());
 
     AppendLines("types.dat", {"Cup"});

@@ -28,7 +28,8 @@ protected:
     StatisticsService& Statistics() { return Frame().Statistics(); }
 
     /// The filter dialog will come, be worked by `use`, and be closed with `button`.
-    void ExpectFilter(const std::function<void()>& use = [] {}, const QString& button = "cmdOK")
+    void ExpectFilter(
+        const std::function<void()>& use = [] {}, const QString& button = "cmdOK")
     {
         ExpectDialog("frmSorttype", [use, button] {
             use();

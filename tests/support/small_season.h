@@ -41,28 +41,42 @@ inline QByteArray Record(const QByteArray& header)
 inline Team Put(const TeamFiles& files)
 {
     using enum Stat;
-    const Team team{.name = "Tigers", .year = "2026", .attackTypes = "2",
-        .players = {{.name = "Ann", .id = "1", .grade = "11", .age = "17", .height = "5-9", .number = "7"},
-                    {.name = "Bea", .id = "2", .number = "12"},
-                    {.name = "Cy", .id = "3", .position = " traded"},
-                    {.name = "Opponents", .id = "4"},
-                    {.name = "Dee", .id = "5", .position = "Head Coach"}}};
+    const Team team{.name = "Tigers",
+                    .year = "2026",
+                    .attackTypes = "2",
+                    .players = {{.name = "Ann", .id = "1", .grade = "11", .age = "17", .height = "5-9", .number = "7"},
+                                {.name = "Bea", .id = "2", .number = "12"},
+                                {.name = "Cy", .id = "3", .position = " traded"},
+                                {.name = "Opponents", .id = "4"},
+                                {.name = "Dee", .id = "5", .position = "Head Coach"}}};
     WriteLines(files.TeamPath(), FormatTeam(team));
-    WriteBytes(files.MatchPath(),
-               Record("1|Owls~H|09/01/26||3|1|Gym|Smith|Season|20|25|25|20|10|25|23|25|0|0") +
-               Record("2|Riverside Academy Hawks ~A|09/08/26||2|3|Arena|Jones|Playoffs|25|20|20|25|25|20|20|25|15|13") +
-               Record("3|Owls|09/15/26||0|0|Gym|Jones|Season Forfeit") +
-               Record("4|Bears~H|01/10/27||1|1|Arena|Smith|ALL-STAR|20|25|25|20") +
-               Record("5|Owls~H|09/20/26||3|0|Gym|Smith|Deleted") +
-               Record("6|Bears~A|10/01/26||3|0|Gym|Smith|Forfeit"));
+    WriteBytes(
+        files.MatchPath(),
+        Record("1|Owls~H|09/01/26||3|1|Gym|Smith|Season|20|25|25|20|10|25|23|25|0|0") +
+            Record("2|Riverside Academy Hawks ~A|09/08/26||2|3|Arena|Jones|Playoffs|25|20|20|25|25|20|20|25|15|13") +
+            Record("3|Owls|09/15/26||0|0|Gym|Jones|Season Forfeit") +
+            Record("4|Bears~H|01/10/27||1|1|Arena|Smith|ALL-STAR|20|25|25|20") +
+            Record("5|Owls~H|09/20/26||3|0|Gym|Smith|Deleted") + Record("6|Bears~A|10/01/26||3|0|Gym|Smith|Forfeit"));
 
-    WriteBytes(files.PlayerPath("1"), "Ann\r\n" +
-        Block(1, {{1, {1, 1}, {{Kills, 4}, {Attacks, 10}, {AttackErrors, 1}, {Serves, 4}, {ServeRatingPoints, 10}}},
-                  {2, {3, 2}, {{Kills, 2}, {Attacks, 6}, {AttackErrors, 1}, {SoloBlocks, 1}, {AssistedBlocks, 2}, {BlockAttempts, 4}}}}) +
-        Block(2, {{5, {3, 1}, {{Kills, 3}, {Attacks, 4}, {BlockErrors, 1}}}}) +
-        Block(5, {{1, {1, 1}, {{Kills, 50}, {Attacks, 50}}}}));
-    WriteBytes(files.PlayerPath("2"), "Bea\r\n" + Block(1, {{1, {3, 2}, {{Kills, 1}, {Attacks, 5}, {AssistedBlocks, 2}, {BlockAttempts, 3}}}}));
-    WriteBytes(files.PlayerPath("3"), "Cy\r\n" + Block(2, {{1, {1, 1}, {{Kills, 2}, {Attacks, 7}, {AssistedBlocks, 1}, {BlockAttempts, 1}}}}));
+    WriteBytes(
+        files.PlayerPath("1"),
+        "Ann\r\n" +
+            Block(1, {{1, {1, 1}, {{Kills, 4}, {Attacks, 10}, {AttackErrors, 1}, {Serves, 4}, {ServeRatingPoints, 10}}},
+                      {2,
+                       {3, 2},
+                       {{Kills, 2},
+                        {Attacks, 6},
+                        {AttackErrors, 1},
+                        {SoloBlocks, 1},
+                        {AssistedBlocks, 2},
+                        {BlockAttempts, 4}}}}) +
+            Block(2, {{5, {3, 1}, {{Kills, 3}, {Attacks, 4}, {BlockErrors, 1}}}}) +
+            Block(5, {{1, {1, 1}, {{Kills, 50}, {Attacks, 50}}}}));
+    WriteBytes(files.PlayerPath("2"),
+               "Bea\r\n" +
+                   Block(1, {{1, {3, 2}, {{Kills, 1}, {Attacks, 5}, {AssistedBlocks, 2}, {BlockAttempts, 3}}}}));
+    WriteBytes(files.PlayerPath("3"),
+               "Cy\r\n" + Block(2, {{1, {1, 1}, {{Kills, 2}, {Attacks, 7}, {AssistedBlocks, 1}, {BlockAttempts, 1}}}}));
     WriteBytes(files.PlayerPath("4"), "Opponents\r\n" + Block(1, {{1, {1, 1}, {{Kills, 20}, {Attacks, 40}}}}));
     WriteBytes(files.PlayerPath("5"), "Dee\r\n");
     return team;
