@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace volley {
 
@@ -16,6 +17,8 @@ namespace volley {
 struct FilterRequest {
     QString caption;
     std::map<ReportOption, bool> enabled;
+    /// Options that are enabled again when the dialog has closed.
+    std::vector<ReportOption> enabledAfterwards;
     std::optional<bool> homeAndAwayEnabled;
     bool typesEnabled = true;
     /// After this showing, the next season report asks for its filter even where it would take it as it stands.

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,10 @@ FilterDialog::FilterDialog(Workspace& workspace, Shell& shell, DefinitionList& d
 FilterDialog::Outcome FilterDialog::Ask(const FilterRequest& request)
 {
     Apply(request);
+    const QScopeGuard enableAgain([&] {
+        for (const ReportOption option : request.enabledAfterwards)
+            findChild<QCheckBox*>(OptionName(option))->setEnabled(true);
+    });
     ReadLists();
     ListAttackTypes();
     if (!ReadStatNames()) {

@@ -73,7 +73,9 @@ MergeOptions MergeCommand::OptionsInForce() const
 bool MergeCommand::ShowFilter() const
 {
     using enum ReportOption;
-    FilterRequest request{.caption = "Stat Filter for League Merge", .typesEnabled = false};
+    FilterRequest request{.caption = "Stat Filter for League Merge",
+                          .enabledAfterwards = {GroupCutAndTraded, OpponentsStats, SeparateReports, ShowCoaches},
+                          .typesEnabled = false};
     for (const ReportOption option : {TrimOpponentNames, GroupCutAndTraded, ShowGameTypes, ShowGameDates,
                                       OpponentsStats, SeparateReports, ShowCoaches})
         request.enabled[option] = false;

@@ -23,16 +23,7 @@ StyledText Styled(const NotesBox& box, Qt::Alignment alignment)
     return {box.Text(), box.font(), box.palette().color(QPalette::Text), alignment};
 }
 
-std::optional<QStringList> LinesIfReadable(const QString& path)
-{
-    try {
-        return ReadLines(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
-
-/// A text box would take Ctrl+A, which here fits the columns.
+/// A list keeps the focus after a choice, and would then take Ctrl+A, which here fits the columns.
 void LeaveSelectAllToTheMenu(QWidget* box)
 {
     OnEvent(box, QEvent::ShortcutOverride,
@@ -62,8 +53,6 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
     for (const MenuItem& menu : {FileMenu(), EditMenu(), SortMenu(), TableMenu(), view_->Tabs().Menu(), HelpMenu()})
         menus_.Add(menu);
     view_->Tabs().SetTitles({});
-    for (QWidget* box : findChildren<NotesBox*>())
-        LeaveSelectAllToTheMenu(box);
     for (QWidget* box : findChildren<ComboBox*>())
         LeaveSelectAllToTheMenu(box);
 
@@ -86,7 +75,7 @@ void StatViewer::Load()
     }
     view_->Subjects().SetItems(subjects << "TEAM");
 
-    settings_ = ParseViewerSettings(LinesIfReadable(SettingsPath()).value_or(QStringList()));
+    settings_ = ParseViewerSettings(ReadLinesIfReadable(SettingsPath()));
     formatBar_->ApplySettings();
     ShowChecks();
     parentWidget()->setGeometry(shell_.Widget()->rect());
@@ -413,8 +402,8 @@ void StatViewer::EditStatHeadings()
                 "lines.  Also, you must preserve the Abbreviation,Full Names sequence.  Do not leave out the "
                 "comma's which separate the abbreviation and full names.\r\r"
                 "If you make an error press <Cancel> or <Reset> and start again");
-    const std::optional<QStringList> lines = LinesIfReadable(file);
-    if (!lines) {
+    const QStringList lines = ReadLinesIfReadable(file);
+    if (lines.isEmpty()) {
         ShowMessage(this,
                     "There is a problem with file " + file + " Try exiting the program and getting back in to clear");
         return;
@@ -422,7 +411,7 @@ void StatViewer::EditStatHeadings()
 
     ShowHint(R"(Press <Save> when complete. You must keep the "Abbreviation, Full Name" sequence.)");
     StatisticsService& statistics = shell_.Statistics();
-    statistics.EditTextFile(file, *lines, StatisticsService::Reset::Offered);
+    statistics.EditTextFile(file, lines, StatisticsService::Reset::Offered);
     statistics.BuildStatLayout(workspace_.definition); // Brings back the factory file after a Reset.
     if (!workspace_.definition.Has(ReportOption::UserDefinedHeadings)) {
         ShowMessage(this, "To use your own headings you must select [X] User Defined Headings in the Stat Filter "

@@ -2,6 +2,7 @@
 
 #include "controls/look.h"
 #include "core/files/files.h"
+#include "core/settings/definition_files.h"
 #include "core/team/team_file.h"
 #include "frame/errors.h"
 #include "frame/progress.h"
@@ -30,6 +31,7 @@ AppTest::AppTest()
     ApplyLook();
     WriteLines("defaults.inf", {" 1", " 3", " 1", " 10", " 10", " 10800", " 19800", "", "", "&Sound On", "c:\\", "",
                                 Path(), "-1", "-1", "False", "0", "0", "0"});
+    SaveReportOptions("PRINTOUT.INF", FirstDefinition());
 }
 
 AppTest::~AppTest() = default;

@@ -24,7 +24,7 @@ public:
 
 class AppTest : public WidgetTest {
 protected:
-    /// Lays down a defaults.inf, so that the program starts as it does after its first run.
+    /// Lays down defaults.inf and PRINTOUT.INF, so that the program starts as it does after its first run.
     AppTest();
     ~AppTest() override;
 

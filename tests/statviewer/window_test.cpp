@@ -1,0 +1,149 @@
+#include "statviewer/viewer_test.h"
+#include "support/printing.h"
+
+#include <QFontDialog>
+
+namespace volley {
+namespace {
+
+class ViewerWindowTest : public ViewerTest {
+protected:
+    ViewerWindowTest()
+    {
+        ShowReport(OnePage);
+        Menu("munStatkey");
+    }
+};
+
+TEST_F(ViewerWindowTest, TheToolbarFormatsAndShowsWhicheverHadTheFocus)
+{
+    Click("txtStats_2");
+    EXPECT_TRUE(IsChecked("FontBold3D1"));
+    Click("FontItalic3D1");
+    Click("Align3D1_1");
+    EXPECT_EQ(Viewer().Heading().alignment, Qt::AlignRight);
+    EXPECT_EQ(Text("txtStats_1"), "Season\n");
+
+    Click("txtHeadings");
+    EXPECT_EQ(Text("cmbFonts_1"), "6");
+    EXPECT_FALSE(IsChecked("FontItalic3D1"));
+    Click("FontUnderline3D1");
+
+    ClickCell(1, 1);
+    EXPECT_TRUE(IsChecked("Align3D1_2"));
+    const int height = Stats().RowHeight(0);
+    Choose("cmbFonts_1", "14");
+    Click("Align3D1_0");
+    EXPECT_GT(Stats().RowHeight(0), height);
+    EXPECT_EQ(Stats().ColAlignment(1), Qt::AlignLeft);
+    EXPECT_EQ(Stats().ColAlignment(2), Qt::AlignHCenter);
+
+    const auto summary = [](const QFont& font) {
+        return std::tuple(font.pointSizeF(), font.italic(), font.underline());
+    };
+    EXPECT_EQ(summary(Viewer().Heading().font), std::tuple(9.75, true, false));
+    EXPECT_EQ(summary(Viewer().Key()->font), std::tuple(6, false, true));
+    EXPECT_EQ(summary(Stats().font()), std::tuple(14, false, false));
+}
+
+TEST_F(ViewerWindowTest, TheFontsDialogGivesTheKeyItsFontAndColour)
+{
+    Click("txtHeadings");
+    for (const bool accept : {false, true}) {
+        EXPECT_FALSE(Viewer().Key()->font.strikeOut());
+        ExpectDialog("CMDialog1", [accept] {
+            auto& dialog = Find<QFontDialog>("CMDialog1");
+            QFont font = dialog.currentFont();
+            font.setStrikeOut(true);
+            dialog.setCurrentFont(font);
+            Choose("cmbColor", "Red");
+            accept ? dialog.accept() : dialog.reject();
+        });
+        Menu("mnuChangeFonts");
+    }
+    EXPECT_TRUE(Viewer().Key()->font.strikeOut());
+    EXPECT_EQ(Viewer().Key()->font.family(), "Arial");
+    EXPECT_EQ(Viewer().Key()->colour, QColor(Qt::red));
+    EXPECT_NE(Stats().ForeColor(), QColor(Qt::red));
+}
+
+TEST_F(ViewerWindowTest, SettingsOutliveTheWindowAndExitAsksNothing)
+{
+    Click("txtStats_2");
+    Click("Align3D1_0");
+    Click("FontBold3D1");
+    for (const char* entry : {"mnuSortD", "mnuGrid", "mnuSpacing_7", "mnuFixedNames"})
+        Menu(entry);
+    Press(Qt::CTRL | Qt::Key_X);
+    EXPECT_TRUE(ViewerIsOpen()) << "in a text box the key cuts";
+    ClickCell(1, 1);
+    Press(Qt::CTRL | Qt::Key_X);
+    EXPECT_FALSE(ViewerIsOpen());
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+
+    ShowReport(OnePage);
+    EXPECT_TRUE(IsShown("txtStats_0"));
+    EXPECT_FALSE(Viewer().Heading().font.bold());
+    EXPECT_TRUE(IsChecked("mnuSortD"));
+    EXPECT_FALSE(IsChecked("GridOn3D1") || IsChecked("mnuGrid") || Stats().GridLines());
+    EXPECT_EQ(Viewer().CellPadding(), 70);
+    EXPECT_EQ(Stats().FixedCols(), 0);
+
+    Obstruct("viewer.dat");
+    Click("pctExit_0");
+    EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(ViewerWindowTest, ADoubleClickGivesTheHeadingTheWindowAndHintsFollow)
+{
+    const int height = Find("txtStats_2").height();
+    Frame().SetAutoHelp(true);
+    DoubleClick("txtStats_2");
+    EXPECT_GT(Find("txtStats_2").height(), 5 * height);
+    const std::pair<const char*, const char*> hints[] = {
+        {"txtStats_2", "Double Click to restore the text header size"},
+        {"imgMoveGrid_1", "Select a row or column in the stat grid first"},
+        {"FontItalic3D1", "Set the font type for report heading to italic"},
+    };
+    for (const auto& [control, hint] : hints) {
+        Hover(control);
+        EXPECT_EQ(Text("panelStatus"), hint);
+    }
+
+    DoubleClick("txtStats_2");
+    EXPECT_EQ(Find("txtStats_2").height(), height);
+    ClickCell(1, 1);
+    Hover("FontItalic3D1");
+    EXPECT_EQ(Text("panelStatus"), "Set the font type for all grid cells to italic");
+}
+
+TEST_F(ViewerWindowTest, PrintsWithoutATeamAndSendsAHeldPageOnClosing)
+{
+    Start();
+    ShowReport(OnePage);
+    ExpectDialog(PrintDialog, SaveAsPdf("whole.pdf"));
+    Press(Qt::CTRL | Qt::Key_P);
+    EXPECT_THAT(PdfText("whole.pdf"), Holds("Bea 4 9"));
+    EXPECT_FALSE(Find<QAction>("mnuPrint_3").isVisible());
+
+    Shared().pageSetup.pageBreak = false;
+    for (const char* sender : {"mnuPrint_3", "mnuExit"}) {
+        const QString file = sender + QString(".pdf");
+        ExpectDialog(PrintDialog, SaveAsPdf(file));
+        Menu("mnuPrint_1");
+        EXPECT_TRUE(Shared().printer.IsHolding());
+        Menu(sender);
+        EXPECT_THAT(PdfText(file), Holds("Bea 4 9"));
+    }
+}
+
+TEST_F(ViewerWindowTest, HelpOpensTheHelpFileOrSaysThatItCannot)
+{
+    desktop.canStart = false;
+    ExpectMessage("Problem locating help file");
+    Menu("mnuGeneral");
+    EXPECT_THAT(desktop.started.at(0).at(0), Holds("stats.hlp"));
+}
+
+} // namespace
+} // namespace volley
