@@ -2,6 +2,7 @@
 
 #include "controls/look.h"
 #include "frame/errors.h"
+#include "frame/placement.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -66,6 +67,10 @@ ChildWindow& ChildArea::Load(WindowId id)
 
     ChildWindow* child = factories_.at(id)();
     auto* frame = frames_[id] = new Frame(*this, id, child);
+    connect(frame, &Frame::windowStateChanged, this, [this, id](Qt::WindowStates before, Qt::WindowStates now) {
+        if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
+            emit Minimised(id);
+    });
     addSubWindow(frame);
     frame->hide();
     Attempt(this, [child] { child->Load(); });
@@ -94,6 +99,7 @@ void ChildArea::Show(WindowId id)
 /// A window that has not placed itself gets the size it asks for; none starts out beyond the edge of the desk.
 void ChildArea::Place(Frame& frame)
 {
+    MakeRoom(frame.sizeHint().expandedTo(frame.minimumSizeHint()));
     if (frame.isMaximized())
         return;
     const QSize room = maximumViewportSize();
@@ -102,6 +108,15 @@ void ChildArea::Place(Frame& frame)
     const QSize spare = (room - size).expandedTo({0, 0});
     frame.setGeometry(
         {QPoint(std::clamp(frame.x(), 0, spare.width()), std::clamp(frame.y(), 0, spare.height())), size});
+}
+
+/// Lets the main window grow, as far as its screen allows.
+void ChildArea::MakeRoom(QSize needed)
+{
+    QWidget& main = *window();
+    const QSize lacking = (needed - maximumViewportSize()).expandedTo({0, 0});
+    if (!lacking.isNull() && main.isVisible() && !main.isMaximized())
+        PlaceOnScreen(main, {main.pos(), main.size() + lacking});
 }
 
 bool ChildArea::Close(WindowId id)
@@ -133,16 +148,66 @@ bool ChildArea::Close(WindowId id)
     return true;
 }
 
-std::optional<WindowId> ChildArea::Current() const
+std::vector<WindowId> ChildArea::Stack() const
 {
-    const QList<QMdiSubWindow*> history = subWindowList(ActivationHistoryOrder);
-    for (auto latest = history.rbegin(); latest != history.rend(); ++latest) {
+    std::vector<WindowId> stack;
+    for (const QMdiSubWindow* window : subWindowList(ActivationHistoryOrder)) {
         for (const auto& [id, frame] : frames_) {
-            if (frame == *latest && !frame->isHidden())
-                return id;
+            if (frame == window && !frame->isHidden())
+                stack.insert(stack.begin(), id);
         }
     }
+    return stack;
+}
+
+std::optional<WindowId> ChildArea::Current() const
+{
+    const std::vector<WindowId> stack = Stack();
+    return stack.empty() ? std::nullopt : std::optional(stack.front());
+}
+
+std::optional<WindowId> ChildArea::Working() const
+{
+    for (const WindowId id : Stack()) {
+        if (id != WindowId::StartScreen)
+            return id;
+    }
     return std::nullopt;
+}
+
+ChildWindow* ChildArea::WorkingChild() const
+{
+    const std::optional<WindowId> id = Working();
+    return id ? Child(*id) : nullptr;
+}
+
+/// Unlike Qt's own cascade, this leaves each window the size it has.
+void ChildArea::Cascade()
+{
+    constexpr QPoint Offset(24, 24);
+    const std::vector<WindowId> stack = Stack();
+    QPoint corner;
+    for (auto id = stack.rbegin(); id != stack.rend(); ++id) {
+        Frame& frame = *frames_.at(*id);
+        if (frame.isMinimized())
+            continue;
+        frame.showNormal();
+        const QSize room = maximumViewportSize().shrunkBy({corner.x(), corner.y(), 0, 0});
+        frame.setGeometry({corner, frame.size().boundedTo(room).expandedTo(frame.minimumSizeHint())});
+        setActiveSubWindow(&frame);
+        corner += Offset;
+    }
+}
+
+void ChildArea::ArrangeIcons()
+{
+    int left = 0;
+    for (const auto& [id, frame] : frames_) {
+        if (frame->isMinimized()) {
+            frame->move(left, viewport()->height() - frame->height());
+            left += frame->width();
+        }
+    }
 }
 
 } // namespace volley

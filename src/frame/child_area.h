@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace volley {
 
@@ -28,17 +29,28 @@ public:
 
     /// The window in front, whether or not the program is the active one.
     std::optional<WindowId> Current() const;
+    /// The window that the toolbar and the menus serve: the current one, or the one behind the start screen.
+    std::optional<WindowId> Working() const;
+    ChildWindow* WorkingChild() const;
+
+    void Cascade();
+    /// Lines the minimised windows up along the bottom.
+    void ArrangeIcons();
 
 signals:
     /// A window has opened or closed, or another has become current.
     void Changed();
     /// After the window's own Unload.
     void Closed(volley::WindowId id);
+    void Minimised(volley::WindowId id);
 
 private:
     class Frame;
 
     void Place(Frame& frame);
+    void MakeRoom(QSize needed);
+    /// The windows that are shown, the one in front first.
+    std::vector<WindowId> Stack() const;
 
     std::map<WindowId, Factory> factories_;
     std::map<WindowId, Frame*> frames_;

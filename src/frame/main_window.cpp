@@ -1,33 +1,66 @@
 #include "frame/main_window.h"
 
-#include "controls/combo_box.h"
+#include "controls/events.h"
 #include "controls/look.h"
-#include "core/files/files.h"
-#include "core/team/team_file.h"
+#include "controls/twips.h"
+#include "frame/errors.h"
 #include "frame/progress.h"
+#include "frame/start_screen.h"
 
+#include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <new>
 
 namespace volley {
+namespace {
 
-MainWindow::MainWindow(Workspace& workspace)
-    : workspace_(workspace), area_(new ChildArea), status_(new ProgressWindow(this)),
-      planTypes_(new ComboBox("cmbType"))
+/// To the control that has the focus within `window`.
+void SendKeys(const QWidget& window, QKeyCombination keys)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, keys.key(), keys.keyboardModifiers());
+        if (QWidget* control = window.focusWidget())
+            QCoreApplication::sendEvent(control, &event);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace), status_(new ProgressWindow(this))
 {
     setObjectName("Mainmenu");
-    setWindowTitle("VexloStats");
     setWindowIcon(Picture("ball"));
-    setCentralWidget(area_);
-    addToolBar("Picture1")->addWidget(planTypes_);
-    menus_.Add(
-        Submenu("menuFile_1", "&File", {{"mnuPlanner", "Practice Planner", [this] { SwitchTo(WindowId::Planner); }}}));
-    connect(area_, &ChildArea::Changed, this, &MainWindow::ShowMenus);
+    setCentralWidget(new QWidget);
+    auto* column = new QVBoxLayout(centralWidget());
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(toolbar_);
+    column->addWidget(area_, 1);
+
+    Register(WindowId::StartScreen, [this] { return new StartScreen(workspace_, *this, teams_); });
+    OnEvent(area_->viewport(), QEvent::Resize, [this](QEvent&) {
+        PlaceStartScreen();
+        return false;
+    });
+    // Queued: a window cannot be taken away in the middle of another's activation.
+    connect(
+        area_, &ChildArea::Changed, this,
+        [this] {
+            if (Current() != WindowId::StartScreen)
+                Close(WindowId::StartScreen);
+        },
+        Qt::QueuedConnection);
+
+    connect(area_, &ChildArea::Changed, this, &MainWindow::Refresh);
+    connect(&workspace_.printer, &Printer::HoldingChanged, this, &MainWindow::Refresh);
     connect(area_, &ChildArea::Closed, this, [this](WindowId id) {
         if (id == WindowId::TeamForm)
-            workspace_.open.reset();
+            Attempt(this, [this] { teams_.FinishClosing(); });
     });
-    ShowMenus();
+    Refresh();
 }
 
 MainWindow::~MainWindow()
@@ -44,56 +77,65 @@ void MainWindow::Connect(StatisticsService& statistics, PrintService& printing)
     printing_ = &printing;
 }
 
-bool MainWindow::InitializeProgram(const QString& teamPath)
-{
-    resize(1350, 720);
-    show();
-    printing_->Load();
-    if (!teamPath.isEmpty()) {
-        workspace_.open = {ParseTeam(ReadLines(teamPath)), TeamFiles::At(teamPath)};
-        workspace_.teamFolder = FolderOf(teamPath);
-        Show(WindowId::TeamForm);
-    }
-    return true;
-}
-
-void MainWindow::SwitchTo(WindowId id)
-{
-    Show(id);
-    if (id == WindowId::GraphViewer)
-        Load<GraphWindow>().ShowChart(Load<ViewerWindow>().SortHeading().value_or("Stats"));
-}
-
 void MainWindow::Run(Edit command)
 {
-    if (Current() && command == Edit::Print)
-        Child(*Current())->Print();
-    if (Current() && command == Edit::Copy)
-        Child(*Current())->Copy();
+    ChildWindow* window = area_->WorkingChild();
+    if (!window)
+        return;
+    switch (command) {
+    case Edit::Print: return window->Print();
+    case Edit::Cut: return SendKeys(*window, Qt::SHIFT | Qt::Key_Delete);
+    case Edit::Paste: return SendKeys(*window, Qt::SHIFT | Qt::Key_Insert);
+    case Edit::Copy:
+        if (!window->Copy())
+            SendKeys(*window, Qt::CTRL | Qt::Key_Insert);
+    }
 }
 
-void MainWindow::RunFilter()
+void MainWindow::ShowAboutBox()
 {
-    statistics_->CompileStatsReport(Load<ViewerWindow>().Subject(), StatisticsService::Filter::Ask);
+    try {
+        Show(WindowId::StartScreen);
+        PlaceStartScreen();
+    } catch (const std::bad_alloc&) {
+        ShowDialogFailure(this, "About");
+    }
 }
 
-void MainWindow::ShowAboutBox() {}
-
-void MainWindow::SetAutoHelp(bool on)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    workspace_.settings.autoHelp = on;
+    event->ignore();
+    Attempt(this, [&] { event->setAccepted(lifetime_.Exit()); });
+}
+
+void MainWindow::Refresh()
+{
+    const QString caption = workspace_.open ? "VexloStats : " + workspace_.open->files.TeamPath() : "VexloStats";
+    if (std::exchange(caption_, caption) != caption)
+        setWindowTitle(caption);
+    toolbar_->Refresh();
+    menus_.Refresh();
+    ShowMenus();
 }
 
 void MainWindow::ShowMenus()
 {
-    const ChildWindow* current = Current() ? Child(*Current()) : nullptr;
-    const Menus& menus = current && !current->OwnMenus().Titles().isEmpty() ? current->OwnMenus() : menus_;
+    const ChildWindow* working = area_->WorkingChild();
+    const bool own = working && !working->OwnMenus().Titles().isEmpty();
     QList<QAction*> titles;
-    for (const QMenu* menu : menus.Titles())
+    for (const QMenu* menu : own ? working->OwnMenus().Titles() : menus_.Titles())
         titles << menu->menuAction();
     if (titles != menuBar()->actions()) {
         menuBar()->clear();
         menuBar()->addActions(titles);
+    }
+}
+
+void MainWindow::PlaceStartScreen()
+{
+    if (QMdiSubWindow* frame = area_->FrameOf(WindowId::StartScreen)) {
+        const QSize spare = QSize(width(), height() - 2 * Pixels(1000)) - frame->size();
+        frame->move(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
     }
 }
 

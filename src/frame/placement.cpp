@@ -2,6 +2,7 @@
 
 #include "controls/twips.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -10,18 +11,25 @@ namespace volley {
 
 void CentreOnOwner(QWidget& dialog, int twipsLower)
 {
-    const QWidget& owner = *dialog.parentWidget()->window();
     QRect place = dialog.rect();
-    place.moveCenter(owner.frameGeometry().center() + QPoint(0, Pixels(twipsLower)));
-    dialog.move(KeptWithin(place, owner.screen()->availableGeometry()).topLeft());
+    place.moveCenter(dialog.parentWidget()->window()->frameGeometry().center() + QPoint(0, Pixels(twipsLower)));
+    PlaceOnScreen(dialog, place);
 }
 
-QRect KeptWithin(QRect place, const QRect& room)
+void PlaceOnScreen(QWidget& window, const QRect& place)
 {
-    place.setSize(place.size().boundedTo(room.size()));
-    place.moveTo(std::clamp(place.left(), room.left(), room.left() + room.width() - place.width()),
-                 std::clamp(place.top(), room.top(), room.top() + room.height() - place.height()));
-    return place;
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    const QRect room = (screen ? screen : window.screen())->availableGeometry();
+    const QSize inner = room.size() - (window.frameSize() - window.size());
+    const QSize size = place.size().boundedTo(inner);
+    window.move(std::clamp(place.left(), room.left(), room.left() + inner.width() - size.width()),
+                std::clamp(place.top(), room.top(), room.top() + inner.height() - size.height()));
+    window.resize(size);
+}
+
+QRect NormalPlace(const QWidget& window)
+{
+    return window.normalGeometry().translated(window.pos() - window.geometry().topLeft());
 }
 
 } // namespace volley

@@ -17,7 +17,7 @@ void Program::Register(WindowId id)
 }
 
 Program::Program(Desktop& desktop)
-    : workspace_{.desktop = desktop, .installation = ReadInstallation("volley.ini")}, window_(workspace_),
+    : workspace_{.desktop = desktop, .installation = ReadInstallation(InstallationFile)}, window_(workspace_),
       statistics_(std::make_unique<Statistics>(workspace_, window_)),
       printing_(std::make_unique<Printing>(workspace_, window_))
 {

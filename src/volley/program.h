@@ -8,12 +8,14 @@
 
 namespace volley {
 
+constexpr auto InstallationFile = "volley.ini";
+
 class Program {
 public:
     explicit Program(Desktop& desktop);
 
     /// Shows the main window and opens the team, if one is named. False when the program is to end at once.
-    [[nodiscard]] bool Start(const QString& teamPath) { return window_.InitializeProgram(teamPath); }
+    [[nodiscard]] bool Start(const QString& commandLine) { return window_.Start(commandLine); }
 
     Workspace& Shared() { return workspace_; }
     Shell& Frame() { return window_; }

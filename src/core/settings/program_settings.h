@@ -42,6 +42,17 @@ struct ProgramSettings {
     QString startFolder;
     bool autoHelp = false;
     GameOptions game;
+
+    /// Makes `path` the most recent team.
+    void RememberTeam(const QString& path);
 };
+
+struct StoredSettings {
+    ProgramSettings settings;
+    bool firstRun = false; ///< The file is missing or damaged, and the settings are the built-in ones.
+};
+
+StoredSettings ReadProgramSettings();
+void WriteProgramSettings(const ProgramSettings& settings);
 
 } // namespace volley

@@ -30,6 +30,12 @@ QString TrimRight(const QString& text)
     return text.left(length);
 }
 
+QString Unquoted(const QString& text)
+{
+    const bool quoted = text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"');
+    return quoted ? text.mid(1, text.size() - 2) : text;
+}
+
 bool SameText(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

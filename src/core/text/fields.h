@@ -10,6 +10,9 @@ QString TrimBlanks(const QString& text);
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 
+/// `text` without the double quotes around it, if it has them.
+QString Unquoted(const QString& text);
+
 /// Equal without regard to case.
 bool SameText(QStringView a, QStringView b);
 

@@ -1,0 +1,88 @@
+#include "core/team/team_upkeep.h"
+
+#include "core/files/files.h"
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace volley {
+namespace {
+
+/// The names of all files <team>.<digits>, by rising number.
+QStringList PlayerFileNames(const TeamFiles& files)
+{
+    const QString stem = files.TeamBaseName() + u'.';
+    QStringList names = ListFiles(files.teamFolder);
+    names.removeIf([&stem](const QString& name) {
+        const QString number = name.mid(stem.size());
+        return !name.startsWith(stem, Qt::CaseInsensitive) || number.isEmpty() ||
+               !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    });
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    return names;
+}
+
+} // namespace
+
+void CreateTeamFile(const TeamFiles& files, int year)
+{
+    const QString name = files.TeamBaseName();
+    if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return QStringView(u"<>:\"|").contains(c); }))
+        throw FileError(ErrorNumber::BadFileName, files.TeamPath());
+    WriteLines(files.TeamPath(), {u'|' + QString::number(year) + u'|', "|||"});
+}
+
+void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
+{
+    RemoveFile(files.TeamPath());
+    if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm"))
+        return;
+
+    std::exception_ptr failure;
+    const auto remove = [&failure](const QString& path) {
+        try {
+            RemoveFile(path);
+        } catch (const FileError&) {
+            failure = std::current_exception();
+        }
+    };
+    const QStringList players = PlayerFileNames(files);
+    for (int done = 0; const QString& name : players) {
+        progress(Percent(++done, players.size()), "Deleting Team Files for " + files.TeamPath());
+        remove(files.teamFolder + name);
+    }
+    progress(100, "Deleting Game Files for " + files.TeamPath());
+    remove(files.MatchPath());
+    remove(files.Path(".def"));
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void FileCopy::Run() const
+{
+    if (!optional || Exists(from))
+        WriteLines(to, ReadLines(from));
+}
+
+std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder)
+{
+    std::vector<FileCopy> plan;
+    const auto add = [&](const QString& name, int percent, bool optional) {
+        plan.push_back({files.teamFolder + name, JoinPath(folder, name), percent, optional});
+    };
+
+    add(files.TeamBaseName() + ".tm", 5, false);
+    const auto lines = static_cast<double>(std::max<qsizetype>(ReadLines(plan.front().from).size(), 1));
+    for (int found = 0; const QString& name : PlayerFileNames(files))
+        add(name, std::min(80, WholeNumber(5 + 80 * ++found / lines)), false);
+    add(files.MatchFileName(), 90, true);
+    add(files.TeamBaseName() + ".def", 90, true);
+    add("types.dat", 97, true);
+    add("fields.dat", 98, true);
+    add("weather.dat", 99, true);
+    return plan;
+}
+
+} // namespace volley

@@ -1,0 +1,113 @@
+#include "frame/backup_commands.h"
+
+#include "controls/messages.h"
+#include "core/team/team_upkeep.h"
+#include "frame/errors.h"
+#include "frame/file_dialog.h"
+#include "frame/progress.h"
+
+namespace volley {
+namespace {
+
+constexpr auto BackingUp = "Backing up ";
+
+void RequireFolder(const QString& folder)
+{
+    if (!FolderExists(folder))
+        throw FileError(IsOnAbsentDrive(folder) ? ErrorNumber::DiskNotReady : ErrorNumber::PathNotFound, folder);
+}
+
+} // namespace
+
+void BackupCommands::BackUpToDrive(QChar letter)
+{
+    const QString drive = QString(letter) + u':';
+    BackUp([&](const TeamFiles& team) {
+        if (team.teamFolder.startsWith(drive, Qt::CaseInsensitive))
+            return Warn("You cannot backup to the current drive. Use another drive or DOS DISKCOPY");
+        if (!AskOkCancel(shell_.Widget(),
+                         "Please insert formatted floppy in " + drive + " drive to Backup " + team.TeamBaseName()))
+            return;
+        shell_.Status().SetStatusLine("Copying Data to " + drive + " Please Wait...");
+        RequireFolder(drive + u'\\');
+        Copy(team, drive + u'\\', BackingUp);
+    });
+}
+
+void BackupCommands::BackUpToFolder()
+{
+    BackUp([this](const TeamFiles& team) {
+        QString& lastUsed = workspace_.settings.backupFolder;
+        const QString folder =
+            TrimBlanks(AskText(shell_.Widget(), "Enter path to backup to", "Select Backup Path", lastUsed).value_or(""));
+        if (folder.isEmpty())
+            return;
+        if (SamePath(folder, team.teamFolder))
+            return Warn("You cannot backup to the current drive. Select another drive");
+        if (!AskOkCancel(shell_.Widget(), "Ok to Backup Team " + team.TeamBaseName() + " to " + folder))
+            return;
+        RequireFolder(folder);
+        lastUsed = folder;
+        Copy(team, folder, BackingUp);
+    });
+}
+
+void BackupCommands::Restore()
+{
+    shell_.Status().SetStatusLine("Select Team to Restore Data");
+    WithChosenTeam("Select Team or File to to restore", "A:\\", [this](const TeamFiles& team) {
+        const QString& target = workspace_.teamFolder;
+        if (SamePath(team.teamFolder, target))
+            return Warn("You cannot restore a file from the current drive.");
+        const QString replaced = target + team.TeamBaseName() + ".tm";
+        if (Exists(replaced) &&
+            !AskOkCancel(shell_.Widget(),
+                         replaced + "  currently exists and will be overwritten \r\rOk to replace team ?"))
+            return;
+        const QString source = team.teamFolder.toUpper();
+        if (!AskOkCancel(shell_.Widget(),
+                         "Ok to restore " + team.teamFileName + " from drive " + source + " to " + target))
+            return;
+        shell_.Status().SetStatusLine("Copying Data from " + source + ": Please Wait...");
+        Copy(team, target, "Restoring from ");
+    });
+}
+
+void BackupCommands::BackUp(const Action& action)
+{
+    shell_.Status().SetStatusLine("Select Team to Backup Data");
+    WithChosenTeam("Select Team or File to Backup", workspace_.teamFolder, action);
+}
+
+void BackupCommands::WithChosenTeam(const QString& title, const QString& folder, const Action& action)
+{
+    workspace_.dialogFolder = workspace_.teamFolder;
+    while (const std::optional<FileChoice> choice = ShowOpenDialog(shell_, {title, "*.TM", folder})) {
+        workspace_.dialogFolder = choice->folder;
+        if (Attempt(shell_.Widget(), [&] { action({choice->folder, choice->name}); }))
+            return;
+    }
+}
+
+void BackupCommands::Copy(const TeamFiles& team, const QString& folder, const QString& prefix)
+{
+    Job job(shell_.Status(), Job::Cancel::Allowed);
+    const auto cancels = [this] { return AskYesNo(shell_.Widget(), "Ok to Cancel Backup"); };
+    if (!job.Step(0, prefix + team.TeamBaseName()) && cancels())
+        return;
+    for (const FileCopy& copy : PlanTeamCopy(team, folder)) {
+        if (!job.Step(copy.percent, prefix + copy.from) && !copy.optional && cancels())
+            return;
+        copy.Run();
+    }
+    Job(shell_.Status(), Job::Cancel::None).Step(100, prefix + " complete");
+    ShowMessage(shell_.Widget(), "Copy Complete!", {.icon = QMessageBox::Information});
+    shell_.Status().SetStatusLine(prefix + " Complete");
+}
+
+void BackupCommands::Warn(const QString& text) const
+{
+    ShowMessage(shell_.Widget(), text, {"Warning"});
+}
+
+} // namespace volley

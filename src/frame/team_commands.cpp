@@ -1,0 +1,161 @@
+#include "frame/team_commands.h"
+
+#include "controls/messages.h"
+#include "core/files/files.h"
+#include "core/team/team_file.h"
+#include "core/team/team_upkeep.h"
+#include "frame/file_dialog.h"
+#include "frame/instructions_window.h"
+#include "frame/progress.h"
+
+namespace volley {
+namespace {
+
+constexpr int LongestBaseName = 8;
+
+std::optional<Team> ReadTeam(const TeamFiles& files)
+{
+    try {
+        if (files.teamFileName.contains(u'.'))
+            return ParseTeam(ReadLines(files.TeamPath()));
+    } catch (const FileError&) {
+        // One message serves every cause.
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TeamCommands::MustCloseFirst() const
+{
+    if (workspace_.open)
+        ShowMessage(shell_.Widget(), "You must close " + workspace_.open->files.teamFileName + " first");
+    return workspace_.open.has_value();
+}
+
+void TeamCommands::New()
+{
+    if (MustCloseFirst())
+        return;
+    std::optional<FileChoice> choice;
+    do {
+        shell_.Status().SetStatusLine("Creating a new team.  Enter a valid DOS filename. <Tab> to move around form");
+        choice = ShowSaveDialog(shell_, {"Create New Team File", "*.tm", workspace_.settings.startFolder});
+    } while (choice && !Create(choice->folder, choice->name));
+}
+
+bool TeamCommands::Create(const QString& folder, const QString& typedName)
+{
+    const auto refuse = [this](const QString& reason) {
+        ShowMessage(shell_.Widget(), reason);
+        return false;
+    };
+    const TeamFiles files{folder, typedName.toLower().section(u'.', 0, 0) + ".tm"};
+    if (typedName.contains(u' '))
+        return refuse("No Spaces are allowed in the file name");
+    if (files.TeamBaseName().size() > LongestBaseName)
+        return refuse("Please limit filenames to 8 characters or less");
+    if (Exists(files.TeamPath())) {
+        return AskOkCancel(shell_.Widget(), files.TeamPath() + " already exists \r\rOk to replace file ?") &&
+               refuse("Use the command <Delete Team> first, then you can create a new team with the same name.");
+    }
+    try {
+        CreateTeamFile(files, shell_.Today().year());
+    } catch (const FileError&) {
+        return refuse("Bad DOS file name " + files.teamFileName +
+                      "\r\rName must be 8 characters max.  Commas or special characters are not allowed.  "
+                      "Please refer to your DOS manuals");
+    }
+    OpenTeamFile(files.TeamPath());
+    return true;
+}
+
+void TeamCommands::Open()
+{
+    if (MustCloseFirst())
+        return;
+    shell_.Status().SetStatusLine("Select an existing file to edit. Use <Tab> to move around form");
+    if (const auto choice = ShowOpenDialog(shell_, {"Open a Team File", "*.tm", workspace_.teamFolder}))
+        OpenTeamFile(choice->Path());
+}
+
+void TeamCommands::OpenRecent(int entry)
+{
+    const QString path = workspace_.settings.recentTeams.at(entry);
+    if (!MustCloseFirst() && !path.isEmpty())
+        OpenTeamFile(path);
+}
+
+void TeamCommands::OpenTeamFile(const QString& path)
+{
+    const Hourglass hourglass;
+    const TeamFiles files = TeamFiles::At(Locate(path));
+    std::optional<Team> team = ReadTeam(files);
+    if (!team) {
+        ShowMessage(shell_.Widget(), "Problem or cannot locate file " + files.teamFolder + u' ' + files.teamFileName +
+                                         "\r\rPlease check disk and try again");
+        return shell_.ShowAboutBox();
+    }
+
+    workspace_.open = {std::move(*team), files};
+    workspace_.teamFolder = files.teamFolder;
+    workspace_.settings.game.ownOpponentList = StoredFlag(SameText(files.teamFileName, u"sample.tm") ? "1" : "0");
+    if (!files.IsBackup())
+        workspace_.settings.RememberTeam(files.TeamPath());
+    ShowTeamForm();
+}
+
+void TeamCommands::ShowTeamForm()
+{
+    shell_.Close(WindowId::StartScreen);
+    shell_.Status().SetStatusLine("Loading the Team Form..");
+    try {
+        shell_.LoadChild(WindowId::TeamForm);
+    } catch (const std::exception&) {
+        workspace_.open.reset();
+        ShowMessage(shell_.Widget(),
+                    "Problem Displaying Team Form\r\rVista and Windows 7 users start VexloStats with the "
+                    "[Run as Administrator] option or try turning off User Account Controls, reboot and try again");
+        return ShowInstructions(workspace_, *shell_.Widget());
+    }
+    shell_.Show(WindowId::TeamForm);
+}
+
+bool TeamCommands::Close()
+{
+    return shell_.Close(WindowId::GameForm) && shell_.Close(WindowId::TeamForm);
+}
+
+void TeamCommands::FinishClosing()
+{
+    CloseReports();
+    workspace_.open.reset();
+    shell_.Status().SetStatusLine("Open an existing team <File><Open> or create a new team <File><New>");
+    shell_.ShowAboutBox();
+}
+
+void TeamCommands::CloseReports()
+{
+    shell_.Close(WindowId::StatViewer);
+    shell_.Printing().Unload();
+    shell_.Statistics().Unload();
+}
+
+void TeamCommands::Delete()
+{
+    if (MustCloseFirst())
+        return;
+    shell_.Status().SetStatusLine("Select Files to Remove");
+    const auto choice = ShowOpenDialog(shell_, {"Select Team or File to Delete", "*.tm", workspace_.teamFolder});
+    if (!choice)
+        return;
+    workspace_.teamFolder = choice->folder;
+    if (AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
+        shell_.Status().SetStatusLine("Removing file " + choice->Path());
+        Job job(shell_.Status(), Job::Cancel::None);
+        DeleteTeamFiles({choice->folder, choice->name}, job.Steps());
+    }
+    shell_.Status().SetStatusLine({});
+}
+
+} // namespace volley
