@@ -38,8 +38,8 @@ void BackupCommands::BackUpToFolder()
 {
     BackUp([this](const TeamFiles& team) {
         QString& lastUsed = workspace_.settings.backupFolder;
-        const QString folder =
-            TrimBlanks(AskText(shell_.Widget(), "Enter path to backup to", "Select Backup Path", lastUsed).value_or(""));
+        const QString folder = TrimBlanks(
+            AskText(shell_.Widget(), "Enter path to backup to", "Select Backup Path", lastUsed).value_or(""));
         if (folder.isEmpty())
             return;
         if (SamePath(folder, team.teamFolder))

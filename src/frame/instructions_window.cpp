@@ -169,20 +169,21 @@ QWidget* InstructionsWindow::FullInstructions()
 QWidget* InstructionsWindow::Windows7Panel()
 {
     const auto video = [this] { ShowWebPage(workspace_, this, workspace_.installation.videoAddress); };
-    QWidget* administrator = Column(
-        {Heading("Label2_0", "Windows 7 Instructions"),
-         new Label("Label5_8", "1.Try Running Kordale.exe as Administrator"),
-         Steps("Text1_2", {"   (the first time you run VexloStats)",
-                           "1. Right Click on c:\\kordale\\kordale.exe to get the following menu",
-                           "2. Select Run as Administrator", "",
-                           "If VexloStats does not start then turn off UAC (see below)"}),
-         Sketch("context-menu"), nullptr,
-         Row({new Label("Label5_6", "Still need help ?"), Link("Label3", "Watch Video", video), nullptr})});
+    QWidget* administrator =
+        Column({Heading("Label2_0", "Windows 7 Instructions"),
+                new Label("Label5_8", "1.Try Running Kordale.exe as Administrator"),
+                Steps("Text1_2", {"   (the first time you run VexloStats)",
+                                  "1. Right Click on c:\\kordale\\kordale.exe to get the following menu",
+                                  "2. Select Run as Administrator", "",
+                                  "If VexloStats does not start then turn off UAC (see below)"}),
+                Sketch("context-menu"), nullptr,
+                Row({new Label("Label5_6", "Still need help ?"), Link("Label3", "Watch Video", video), nullptr})});
     QWidget* controlPanel = Column(
         {Row({new Label("Label5_5", "2. Click to Start Control Panel"), ControlPanelLink(0), nullptr}),
          new Label("Label6", "( If Control Panel does not open see below )"),
          new Label("Label5_4", "3. Click Change UAC settings"),
-         new Label("Label5_3", "4. Drag to Never notify then press OK.  Then ReStart"), Sketch("slider-dialog"), nullptr,
+         new Label("Label5_3", "4. Drag to Never notify then press OK.  Then ReStart"), Sketch("slider-dialog"),
+         nullptr,
          Steps("Text2", {"1. Click Start and then type in [ uac ] in the search box.",
                          "2. or Click Start and then open Control Panel.",
                          "3. In the Control Panel, click User Accounts and Family Safety.", "4. Click User Accounts",

@@ -67,6 +67,7 @@ MainWindow::~MainWindow()
 {
     // The children go first, while this is still the Shell that they know.
     area_->disconnect(this);
+    workspace_.printer.disconnect(this);
     hide();
     delete area_;
 }

@@ -60,7 +60,8 @@ Toolbar::Toolbar(Workspace& workspace, Shell& shell, ChildArea& area, TeamComman
 void Toolbar::AddTeamRibbons(TeamCommands& teams)
 {
     Add("GroupPush3D1_3", "new", "New Team", "Create a new team", [&teams] { teams.New(); });
-    open_ = Add("GroupPush3D1_0", "open", "Open Team", "Open an existing team file for edit", [&teams] { teams.Open(); });
+    open_ =
+        Add("GroupPush3D1_0", "open", "Open Team", "Open an existing team file for edit", [&teams] { teams.Open(); });
     save_ = Add("GroupPush3D1_1", "save", "Save", "Save team file changes", [this] {
         if (ChildWindow* window = area_.WorkingChild())
             window->Save();
@@ -70,8 +71,10 @@ void Toolbar::AddTeamRibbons(TeamCommands& teams)
 void Toolbar::AddEditRibbons()
 {
     const auto run = [this](Shell::Edit command) { return [this, command] { shell_.Run(command); }; };
-    print_ = Add("GroupEdit3D1_0", "print", "Print", [this] { return PrintHint(); }, run(Shell::Edit::Print));
-    Add("GroupEdit3D1_1", "copy", "Copy", [this] { return CopyHint(); }, run(Shell::Edit::Copy));
+    print_ = Add(
+        "GroupEdit3D1_0", "print", "Print", [this] { return PrintHint(); }, run(Shell::Edit::Print));
+    Add(
+        "GroupEdit3D1_1", "copy", "Copy", [this] { return CopyHint(); }, run(Shell::Edit::Copy));
     Add("GroupEdit3D1_2", "cut", "Cut", "Cut selected text to the clipboard", run(Shell::Edit::Cut));
     Add("GroupEdit3D1_3", "paste", "Paste", "Paste current clipboard text to the active cell", run(Shell::Edit::Paste));
 }
@@ -93,8 +96,9 @@ void Toolbar::AddHelpRibbon()
 void Toolbar::AddSwitcher()
 {
     for (const Switch& entry : Switches) {
-        Ribbon* ribbon = switches_[entry.window] = Add(Indexed("GroupPushForm", entry.index), entry.picture,
-                                                       entry.toolTip, entry.hint, [this, &entry] { shell_.SwitchTo(entry.window); });
+        Ribbon* ribbon = switches_[entry.window] =
+            Add(Indexed("GroupPushForm", entry.index), entry.picture, entry.toolTip, entry.hint,
+                [this, &entry] { shell_.SwitchTo(entry.window); });
         ribbon->setCheckable(true);
     }
     filter_ = Add("GroupPushForm_4", "filter", "Stat Filter", "Display the Stat Filter dialogue window", [this] {
@@ -130,13 +134,13 @@ Ribbon* Toolbar::Add(const QString& name, const QString& picture, const QString&
         Refresh();
     });
     OnHover(ribbon, Guarded(this, [this, ribbon, hint] {
-        if (!shell_.AutoHelp())
-            return;
-        if (ribbon == print_ && area_.Working() == WindowId::StatViewer)
-            shell_.Printing().CountPrintPages();
-        else
-            ShowHint(hint());
-    }));
+                if (!shell_.AutoHelp())
+                    return;
+                if (ribbon == print_ && area_.Working() == WindowId::StatViewer)
+                    shell_.Printing().CountPrintPages();
+                else
+                    ShowHint(hint());
+            }));
     return ribbon;
 }
 

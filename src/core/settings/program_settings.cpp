@@ -63,7 +63,7 @@ QRect WindowPlace(const Values& values)
 /// A path that the file cannot hold is better forgotten than stored as another one.
 QString StoredPath(const QString& path)
 {
-    return StorablePart(path) == path ? path : QString();
+    return IsStorable(path) ? path : QString();
 }
 
 } // namespace
@@ -80,7 +80,8 @@ StoredSettings ReadProgramSettings()
     const Values values(ReadLinesIfReadable(FileName));
     ProgramSettings settings{.recentTeams = {values.Path(RecentTeam1), values.Path(RecentTeam2)}};
     const std::array colours{values.Number(Colour1), values.Number(Colour2), values.Number(Colour3)};
-    if (!values.Has(AutoHelp) || !std::ranges::all_of(colours, [](int colour) { return std::in_range<qint16>(colour); }))
+    if (!values.Has(AutoHelp) ||
+        !std::ranges::all_of(colours, [](int colour) { return std::in_range<qint16>(colour); }))
         return {settings, true};
 
     settings.colorSettings = colours;

@@ -20,7 +20,8 @@ QStringList PlayerFileNames(const TeamFiles& files)
         return !name.startsWith(stem, Qt::CaseInsensitive) || number.isEmpty() ||
                !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
     });
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.size() < b.size(); });
     return names;
 }
 
