@@ -84,6 +84,11 @@ void OnFocusLost(QWidget* control, std::function<void()> handler)
     });
 }
 
+bool IsEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 void OnKey(QWidget* control, std::function<bool(QKeyEvent&)> handler)
 {
     OnEvent(control, QEvent::KeyPress,
@@ -93,7 +98,7 @@ void OnKey(QWidget* control, std::function<bool(QKeyEvent&)> handler)
 void OnEnter(QWidget* control, std::function<void()> handler)
 {
     OnKey(control, [handler = std::move(handler)](QKeyEvent& key) {
-        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        const bool enter = IsEnter(key);
         if (enter)
             handler();
         return enter;

@@ -18,6 +18,9 @@ void OnEvent(QObject* object, QEvent::Type type, std::function<bool(QEvent&)> ha
 void OnFocus(QWidget* control, std::function<void()> handler);
 void OnFocusLost(QWidget* control, std::function<void()> handler);
 
+/// Either of the two Enter keys.
+bool IsEnter(const QKeyEvent& key);
+
 /// A key going down. A handler that returns true has used it up.
 void OnKey(QWidget* control, std::function<bool(QKeyEvent&)> handler);
 void OnEnter(QWidget* control, std::function<void()> handler);

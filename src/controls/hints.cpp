@@ -9,12 +9,15 @@ Hints::Hints(std::function<bool()> autoHelpIsOn, std::function<void(const QStrin
 {
 }
 
+void Hints::Offer(const QString& text) const
+{
+    if (autoHelpIsOn_())
+        show_(text);
+}
+
 void Hints::OnHover(QWidget* control, const Text& text) const
 {
-    volley::OnHover(control, [*this, text] {
-        if (autoHelpIsOn_())
-            show_(text());
-    });
+    volley::OnHover(control, [*this, text] { Offer(text()); });
 }
 
 void Hints::AlwaysOnHover(QWidget* control, const Text& text) const

@@ -30,6 +30,9 @@ public:
 
     void Show(const QString& text) const { show_(text); }
 
+    /// Shows the text only if Auto Help is on.
+    void Offer(const QString& text) const;
+
     /// While the pointer moves over the control and Auto Help is on.
     void OnHover(QWidget* control, const Text& text) const;
 

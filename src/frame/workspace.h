@@ -31,6 +31,8 @@ struct Workspace {
     QString teamFolder = FolderPath({});
     /// The folder last chosen in a file dialog; empty before the first.
     QString dialogFolder;
+    /// A player has been added in this run, so every stored player leaves the focus on the Add button.
+    bool addModeFlag = false;
 
     ReportDefinition definition;
     MatchFilter filter;

@@ -15,7 +15,7 @@ struct CourtPosition {
 };
 
 /// In the order of a layout's slots. The slots beyond these are stored, but never used.
-constexpr std::array<CourtPosition, 15> CourtPositions{{
+inline constexpr std::array<CourtPosition, 15> CourtPositions{{
     {"Right Back", "Right Back", "RB"},
     {"Middle Back", "Middle Back", "MB"},
     {"Left Back", "Left Back", "LB"},

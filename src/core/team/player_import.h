@@ -13,7 +13,7 @@ namespace volley {
 enum class ImportKind { Comma, Tab, TeamFile };
 
 /// The fields that an import brings. All but the notes are also the columns of a text file, in this order.
-constexpr std::array ImportedFields{&Player::name,  &Player::number,   &Player::email,
+inline constexpr std::array ImportedFields{&Player::name,  &Player::number,   &Player::email,
                                     &Player::cell,  &Player::other,    &Player::vertical,
                                     &Player::phone, &Player::position, &Player::notes};
 

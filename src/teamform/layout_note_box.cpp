@@ -1,0 +1,43 @@
+#include "teamform/layout_note_box.h"
+
+#include "core/files/files.h"
+#include "core/files/paths.h"
+#include "core/team/layout_notes.h"
+#include "frame/errors.h"
+
+#include <utility>
+
+namespace volley {
+
+LayoutNoteBox::LayoutNoteBox(QString path) : NotesBox("txtPositionNotes"), path_(std::move(path))
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setPlaceholderText("Notes");
+}
+
+bool LayoutNoteBox::CreateMissingFile()
+{
+    return !Exists(path_) && Attempt(this, [this] { WriteLines(path_, EmptyLayoutNotes()); });
+}
+
+void LayoutNoteBox::Load(int layout)
+{
+    layout_ = layout;
+    stored_.clear();
+    due_ = Exists(path_) && Attempt(this, [this] { stored_ = LayoutNote(ReadLines(path_), layout_); });
+    SetText(stored_);
+}
+
+bool LayoutNoteBox::WriteBack()
+{
+    if (due_ || HasUnsavedText()) {
+        Attempt(this, [this] {
+            WriteLines(path_, WithLayoutNote(ReadLinesIfPresent(path_).value_or(EmptyLayoutNotes()), layout_, Text()));
+            stored_ = Text();
+        });
+        due_ = false;
+    }
+    return !HasUnsavedText();
+}
+
+} // namespace volley

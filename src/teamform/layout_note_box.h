@@ -1,0 +1,31 @@
+// The note of the court layout on view, kept in the team's position notes file.
+#pragma once
+
+#include "controls/text_box.h"
+
+namespace volley {
+
+class LayoutNoteBox : public NotesBox {
+    Q_OBJECT
+
+public:
+    explicit LayoutNoteBox(QString path);
+
+    /// Creates the file if it is missing, and tells whether it did. Like the two below, it reports its own failure.
+    bool CreateMissingFile();
+
+    void Load(int layout);
+
+    /// False when typed text could not be stored; it then stays in the box.
+    bool WriteBack();
+
+    bool HasUnsavedText() const { return Text() != stored_; }
+
+private:
+    QString path_;
+    int layout_ = 0;
+    QString stored_;
+    bool due_ = false; ///< Read and not yet written back. An empty box never replaces a note that could not be read.
+};
+
+} // namespace volley

@@ -1,0 +1,97 @@
+#include "teamform/position_box.h"
+
+#include "controls/events.h"
+#include "controls/messages.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
+#include "core/team/position_list.h"
+#include "core/text/fields.h"
+#include "frame/errors.h"
+#include "teamform/field_box.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace volley {
+namespace {
+
+constexpr QLatin1StringView NewPosition("<New>");
+
+} // namespace
+
+PositionBox::PositionBox() : ComboBox("cmbPosition", WithoutSeparators())
+{
+    connect(this, &ComboBox::Changed, this, [this](const QString& text) {
+        if (text != NewPosition)
+            former_ = text;
+        emit Edited();
+    });
+    connect(this, &ComboBox::Chosen, this, [this] {
+        if (currentText() == NewPosition)
+            AddPosition();
+        emit Edited();
+    });
+
+    OnFocus(this, [this] { showPopup(); });
+    OnKey(view(), [this](QKeyEvent& key) { return TakeListKey(key); });
+    // Qt would choose the list's first entry on Enter, highlighted or not.
+    OnEvent(view(), QEvent::ShortcutOverride, [](QEvent& key) { return IsEnter(static_cast<QKeyEvent&>(key)); });
+}
+
+void PositionBox::Load(const QString& folder)
+{
+    path_ = PositionListPath(folder);
+    try {
+        if (!Exists(path_))
+            CreatePositionList(path_);
+    } catch (const FileError&) {
+        ShowMessage(this, "Could not create the file " + path_ + ". Please check disk path and write permissions");
+        return;
+    }
+    Attempt(this, [this] { SetItems(ReadPositionList(path_) << NewPosition); });
+}
+
+/// The list drops down with the focus, but typing, Enter, Tab and the access keys go on as if it had not.
+bool PositionBox::TakeListKey(QKeyEvent& key)
+{
+    const bool leaves = IsEnter(key) || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (key.key() == Qt::Key_Escape || (key.text().isEmpty() && key.key() != Qt::Key_Alt && !leaves))
+        return false;
+
+    const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
+    hidePopup();
+    if (leaves && !highlighted.isEmpty())
+        Select(highlighted.first().row());
+    QCoreApplication::sendEvent(this, &key);
+    return true;
+}
+
+void PositionBox::AddPosition()
+{
+    const std::optional<QString> answer = AskPosition();
+    if (!answer || !AskOkCancel(this, "OK To Add " + *answer)) {
+        SetText(former_);
+        return;
+    }
+    if (Attempt(this, [&] { AppendLines(path_, {*answer}); }))
+        addItem(TrimBlanks(*answer));
+    SetText(TrimBlanks(*answer));
+}
+
+std::optional<QString> PositionBox::AskPosition()
+{
+    constexpr QStringView Forbidden = u"~,|";
+    for (;;) {
+        const QString answer = AskText(this, "Enter value for Position").value_or(QString());
+        if (answer.isEmpty())
+            return std::nullopt;
+        const auto symbol = std::ranges::find_if(Forbidden, [&](QChar each) { return answer.contains(each); });
+        if (symbol == Forbidden.end())
+            return answer;
+        ShowMessage(this, QString("You cannot use the <%1> symbol").arg(*symbol), {"Warning"});
+    }
+}
+
+} // namespace volley
