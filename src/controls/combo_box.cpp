@@ -78,7 +78,7 @@ void ComboBox::DropDownOnFocus()
             showPopup();
     });
     OnKey(view(), [this](QKeyEvent& key) {
-        const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Alt;
         const bool edits = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Left ||
                            key.key() == Qt::Key_Right || (!key.text().isEmpty() && key.text()[0].isPrint());
         if (!leaves && !(edits && box_))

@@ -1,5 +1,7 @@
 #include "controls/events.h"
 
+#include "controls/spin.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +35,8 @@ QWidgetList Surfaces(QWidget* control)
         return {area->viewport()};
     if (const auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         return {control, combo->lineEdit()};
+    if (qobject_cast<Spin*>(control))
+        return control->findChildren<QWidget*>();
     return {control};
 }
 

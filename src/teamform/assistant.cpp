@@ -48,7 +48,7 @@ Assistant::Assistant(Desktop& desktop, Shell& shell, ChildWindow& form, QWidget&
     grid->setContentsMargins({});
     grid->addWidget(text_, 0, 0, 1, 3);
     grid->setRowStretch(0, 1);
-    for (int column = 0; Button* button : {next_, back, cancel}) {
+    for (int column = 0; Button * button : {next_, back, cancel}) {
         button->setMinimumWidth(56);
         grid->addWidget(button, 1, column++);
     }

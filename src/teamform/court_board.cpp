@@ -160,8 +160,9 @@ void CourtBoard::AddLayoutMarker(const Hints& hints)
 
 void CourtBoard::AddCopyPrompt()
 {
-    copyLayout_ = Place(new Label("CopyLayout", "SELECT ANY BUTTON TO COPY THIS  LAYOUT TO OR CLICK HERE TO CANCEL COPY"),
-                        CopyPromptBox);
+    copyLayout_ =
+        Place(new Label("CopyLayout", "SELECT ANY BUTTON TO COPY THIS  LAYOUT TO OR CLICK HERE TO CANCEL COPY"),
+              CopyPromptBox);
     copyLayout_->setAlignment(Qt::AlignCenter);
     copyLayout_->setWordWrap(true);
     SetColours(*copyLayout_, colours::Alert, QColor(255, 255, 255, 225));

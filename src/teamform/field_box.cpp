@@ -18,7 +18,8 @@ TextBox* MakeFieldBox(const QString& name, KeyRule rule)
         const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         if (text.size() != 1 || !text[0].isPrint() || held == Qt::ControlModifier || held == Qt::AltModifier)
             return false;
-        if (const std::optional<QChar> typed = FilterFieldKey(text[0], rule, box->text().size(), box->selectionLength()))
+        if (const std::optional<QChar> typed =
+                FilterFieldKey(text[0], rule, box->text().size(), box->selectionLength()))
             box->insert(*typed);
         return true;
     });

@@ -19,7 +19,8 @@ constexpr struct {
     const char* hint;
 } Kinds[]{
     {ImportKind::TeamFile, "VexloStats Team", "*.tm", "Import Player information from other VexloStats team files"},
-    {ImportKind::Comma, "Comma Separated", "*.csv", "Import Player information from files with data separated by comma's"},
+    {ImportKind::Comma, "Comma Separated", "*.csv",
+     "Import Player information from files with data separated by comma's"},
     {ImportKind::Tab, "Tab Separated", "*.txt", "Import Player information from files with data separated by tab's"},
 };
 
@@ -114,10 +115,10 @@ QLayout* ImportDialog::MakeFields()
 void ImportDialog::Browse()
 {
     const auto& chosen = Kinds[kinds_.checkedId()];
-    const std::optional<FileChoice> file =
-        ShowOpenDialog(shell_, {.title = "Open a previous team file, comma or tab separated file for importing a player",
-                                .pattern = chosen.pattern,
-                                .folder = folder_});
+    const std::optional<FileChoice> file = ShowOpenDialog(
+        shell_, {.title = "Open a previous team file, comma or tab separated file for importing a player",
+                 .pattern = chosen.pattern,
+                 .folder = folder_});
     activateWindow();
     if (!file)
         return;
@@ -158,8 +159,9 @@ void ImportDialog::Import()
     if (!roster_.HasRoom())
         return;
     if (!unstorable.isEmpty() &&
-        !AskOkCancel(this, "A team file cannot hold these characters: " + unstorable + "\r\rOK To Import " +
-                               TrimBlanks(players_[index].name) + " without them ?",
+        !AskOkCancel(this,
+                     "A team file cannot hold these characters: " + unstorable + "\r\rOK To Import " +
+                         TrimBlanks(players_[index].name) + " without them ?",
                      {"Warning", QMessageBox::Warning}))
         return;
     if (!roster_.BeginImported(player))

@@ -25,8 +25,12 @@ struct BoxDescription {
 
 // The names and hints of four boxes speak of a postal address; their captions say what they hold.
 constexpr BoxDescription BoxDescriptions[]{
-    {"txtName", "Player's Name", &Player::name, {0, 0, 3},
-     "Enter the player's name as you would like it to appear on all stat printouts", {30}},
+    {"txtName",
+     "Player's Name",
+     &Player::name,
+     {0, 0, 3},
+     "Enter the player's name as you would like it to appear on all stat printouts",
+     {30}},
     {"txtNumber", "Number", &Player::number, {0, 3, 1}, "Enter the player's uniform number"},
     {"txtAddress", "Email", &Player::email, {1, 0, 4}, "Enter the player's address", {60}},
     {"txtCity", "Cell", &Player::cell, {2, 0, 2}, "Enter the City the player lives in", {60, Capitals::First}},

@@ -34,8 +34,8 @@ PositionBox::PositionBox() : ComboBox("cmbPosition", WithoutSeparators())
         emit Edited();
     });
 
-    OnFocus(this, [this] { showPopup(); });
-    OnKey(view(), [this](QKeyEvent& key) { return TakeListKey(key); });
+    DropDownOnFocus();
+    OnKey(view(), [this](QKeyEvent& key) { return IsEnter(key) && PassOnEnter(key); });
     // Qt would choose the list's first entry on Enter, highlighted or not.
     OnEvent(view(), QEvent::ShortcutOverride, [](QEvent& key) { return IsEnter(static_cast<QKeyEvent&>(key)); });
 }
@@ -53,18 +53,14 @@ void PositionBox::Load(const QString& folder)
     Attempt(this, [this] { SetItems(ReadPositionList(path_) << NewPosition); });
 }
 
-/// The list drops down with the focus, but typing, Enter, Tab and the access keys go on as if it had not.
-bool PositionBox::TakeListKey(QKeyEvent& key)
+/// One Enter takes the highlighted entry, if there is one, and also does what it does in any other box.
+bool PositionBox::PassOnEnter(QKeyEvent& enter)
 {
-    const bool leaves = IsEnter(key) || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-    if (key.key() == Qt::Key_Escape || (key.text().isEmpty() && key.key() != Qt::Key_Alt && !leaves))
-        return false;
-
     const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
     hidePopup();
-    if (leaves && !highlighted.isEmpty())
+    if (!highlighted.isEmpty())
         Select(highlighted.first().row());
-    QCoreApplication::sendEvent(this, &key);
+    QCoreApplication::sendEvent(this, &enter);
     return true;
 }
 

@@ -20,7 +20,7 @@ signals:
     void Edited();
 
 private:
-    bool TakeListKey(QKeyEvent& key);
+    bool PassOnEnter(QKeyEvent& enter);
     void AddPosition();
     std::optional<QString> AskPosition();
 

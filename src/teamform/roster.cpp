@@ -178,7 +178,8 @@ bool Roster::SavePlayer()
     fields_.Show(player);
     if (IsDuplicateName(open_.team, player.name, row_)) {
         desktop_.Beep();
-        ShowMessage(&form_, "A Player with the same name is already on the team.  Duplicate player names are not allowed");
+        ShowMessage(&form_,
+                    "A Player with the same name is already on the team.  Duplicate player names are not allowed");
         fields_.FocusName();
         return false;
     }

@@ -34,8 +34,9 @@ RosterList::RosterList(const OpenTeam& open, const Hints& hints, Label& statusLi
     OnKey(list_, [this](const QKeyEvent& key) { return TakeKey(key); });
     ShowFileWhileHeld(open, statusLine);
 
-    hints.OnHover(order,
-                  "Select a player and click up or down to change that player's position in the default player list order");
+    hints.OnHover(
+        arrows,
+        "Select a player and click up or down to change that player's position in the default player list order");
     hints.OnHover(number_, "Displays the player position in the default player list order. click or Tap and hold to "
                            "display player's filename");
 }

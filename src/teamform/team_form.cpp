@@ -14,6 +14,7 @@
 #include "teamform/import_dialog.h"
 #include "teamform/team_header.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 
 #include <functional>
@@ -116,16 +117,23 @@ QWidget* TeamForm::MakeButtonBar()
     };
 
     AddButton(row, {"cmdTeamClose", "Exit", [this] { Exit(); }, "Exit the team form"});
-    lineUp_ = AddButton(row, {"cmdField", "Line-Up", [this] { OpenCourt(); }, "Click to display court layout and player positions"});
+    lineUp_ = AddButton(
+        row, {"cmdField", "Line-Up", [this] { OpenCourt(); }, "Click to display court layout and player positions"});
     beginGroup("Players:");
-    save_ = AddButton(row, {"cmdSavePlayer", "&Save", [this] { roster_->PressSave(); }, "Save any edits to a player or the player list order"});
-    add_ = AddButton(row, {"cmdAddPlayer", "&Add", [this] { roster_->Add(); }, "Adds a player to the team.  (up to 100 players per team)"});
-    AddButton(row, {"cmdImport", "&Import", [this] { Import(); }, "Click to import players from other files. ( VexloStats or Text files )"});
-    AddButton(row, {"cmdDeletePlayer", "&Delete", [this] { roster_->Delete(); }, "Delete a player from the team who did not play in any games"});
-    AddButton(row, {"cmdRoster", "&Roster", [this] { ShowRosterReport(); }, "Print your team's roster to the stat viewer"});
+    save_ = AddButton(row, {"cmdSavePlayer", "&Save", [this] { roster_->PressSave(); },
+                            "Save any edits to a player or the player list order"});
+    add_ = AddButton(row, {"cmdAddPlayer", "&Add", [this] { roster_->Add(); },
+                           "Adds a player to the team.  (up to 100 players per team)"});
+    AddButton(row, {"cmdImport", "&Import", [this] { Import(); },
+                    "Click to import players from other files. ( VexloStats or Text files )"});
+    AddButton(row, {"cmdDeletePlayer", "&Delete", [this] { roster_->Delete(); },
+                    "Delete a player from the team who did not play in any games"});
+    AddButton(row,
+              {"cmdRoster", "&Roster", [this] { ShowRosterReport(); }, "Print your team's roster to the stat viewer"});
     beginGroup("Stats:");
     AddButton(row, {"cmdStats", " &Player", [this] { ShowPlayerStats(); }, "Print the stats for the selected player"});
-    AddButton(row, {"cmdTeamStats", " &Team", [this] { ShowTeamStats(); }, "Print a stat summary for every player on the team and a final team summary"});
+    AddButton(row, {"cmdTeamStats", " &Team", [this] { ShowTeamStats(); },
+                    "Print a stat summary for every player on the team and a final team summary"});
     AddButton(row, {"cmdNewGame", "&Games", [this] { OpenGames(); }, "Open the game form for adding game data"});
     return bar;
 }
@@ -135,7 +143,8 @@ QWidget* TeamForm::MakeRosterColumn()
     auto* buttons = new QWidget;
     QHBoxLayout& row = *MakeRow(buttons);
     AddButton(row, {"cmdFieldClear_0", "C&lear", [this] { court_->Clear(); }, "Click to clear all the positions"});
-    AddButton(row, {"cmdFieldClear_1", "&Reset", [this] { court_->Reset(); }, "Click to reset and relabel all the position names"});
+    AddButton(row, {"cmdFieldClear_1", "&Reset", [this] { court_->Reset(); },
+                    "Click to reset and relabel all the position names"});
     AddButton(row, {"cmdFieldQuit", "&Exit", [this] { CloseCourt(); }, "Click to hide the court display"});
 
     Label* title = MakeCourtTitle();
@@ -174,13 +183,15 @@ void TeamForm::ConnectRoster()
     connect(list, &ListBox::doubleClicked, this, Guarded(this, [this] { ShowPlayerStats(); }));
     OnFocus(list, [this] {
         if (!shell_.IsOpen(WindowId::StatViewer))
-            shell_.Status().SetStatusLine("Arrows keys to select. <Alt>\x12 changes player list order. <alt><shift><?> help");
+            shell_.Status().SetStatusLine(
+                "Arrows keys to select. <Alt>\x12 changes player list order. <alt><shift><?> help");
     });
     hints_.OnHover(list, [this] {
         if (showsCourt_)
             return "Click to select player then drag onto a position. Upper scroll bar changes order.";
         if (HasPlayers())
-            return "Click on any player to display player information.  Double click to calculate individual player stats.";
+            return "Click on any player to display player information.  Double click to calculate individual player "
+                   "stats.";
         return "Click <Add Player> to add players to your team";
     });
 }
@@ -222,8 +233,15 @@ void TeamForm::Appeared()
     }
     shell_.SetAutoHelp(true);
     assistant_->Introduce();
-    header_->Boxes().first()->setFocus();
-    ShowHint("Press <alt><shift><?> for help.  Press <alt><A>dd to add players");
+
+    // The box's own hint comes with the focus, which may have to wait until the main window is active again.
+    const auto invite = [this] { ShowHint("Press <alt><shift><?> for help.  Press <alt><A>dd to add players"); };
+    QWidget* teamName = header_->Boxes().first();
+    teamName->setFocus();
+    invite();
+    if (!teamName->hasFocus())
+        connect(qApp, &QApplication::focusChanged, this, invite,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void TeamForm::Save()
@@ -248,7 +266,8 @@ void TeamForm::CalcTeamRecord()
 {
     shell_.Status().SetStatusLine("Calculating team record..");
     try {
-        if (const std::optional<TeamRecord> record = volley::CalcTeamRecord(MatchFile(ReadBytes(open_.files.MatchPath()))))
+        if (const std::optional<TeamRecord> record =
+                volley::CalcTeamRecord(MatchFile(ReadBytes(open_.files.MatchPath()))))
             header_->ShowRecord(*record);
     } catch (const FileError&) {
         // Without a match file to read, the figures stay as they are.

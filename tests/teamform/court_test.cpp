@@ -159,7 +159,8 @@ TEST_F(CourtTest, ANoteIsStoredHoweverTheLayoutIsLeft)
         ExpectMessage("No Changes to Save");
         Frame().Child(WindowId::TeamForm)->Save();
     };
-    const std::function<void()> ways[] = {[] { SelectLayout(3); }, [] { Click("cmdFieldQuit"); }, save, [this] { CloseBox(); }};
+    const std::function<void()> ways[] = {[] { SelectLayout(3); }, [] { Click("cmdFieldQuit"); }, save,
+                                          [this] { CloseBox(); }};
     for (const auto& leave : ways) {
         Put("tigers.txt", "<1>\r\nX\r\n<2>\r\nOLD\r\n<3>\r\nY\r\n");
         OpenCourt();
@@ -225,8 +226,8 @@ TEST_F(CourtTest, TheCardShowsTheLayoutOnScreen)
 
     desktop.duringPause = [] { EXPECT_TRUE(IsShown("pctLineUp_1")); };
     Click("pctLineUp_0");
-    EXPECT_THAT(Lines("tigers.lin").mid(3), ElementsAre("serve deep", ":end:", "\tPos\tName\t#\tSubstitutes\t", " 1\tMF\tAnn\t11",
-                                                        "", "\t\t\t12\tBea", "", "\t\t\t\tCy", ""));
+    EXPECT_THAT(Lines("tigers.lin").mid(3), ElementsAre("serve deep", ":end:", "\tPos\tName\t#\tSubstitutes\t",
+                                                        " 1\tMF\tAnn\t11", "", "\t\t\t12\tBea", "", "\t\t\t\tCy", ""));
     EXPECT_EQ(Frame().Current(), WindowId::StatViewer);
     EXPECT_TRUE(IsShown("pctLineUp_0"));
     EXPECT_EQ(Text("lstPlayers"), "Cy");

@@ -34,10 +34,10 @@ TEST_F(FieldsTest, TypedKeysObeyEachBoxsRule)
         const char* box;
         QString typed, shown;
     } cases[] = {
-        {"txtTeam", many, many.left(60)},         {"txtTeamYear", many, many.left(10)},
-        {"txtName", many, many.left(30)},         {"txtAddress", many, many.left(60)},
-        {"txtCity", many, "X" + many.left(59)},   {"txtState", many, many.left(30).toUpper()},
-        {"txtPhone", many + "|~Ω", many},         {"txtNotes", "a|\n~b", "a\nb"},
+        {"txtTeam", many, many.left(60)},       {"txtTeamYear", many, many.left(10)},
+        {"txtName", many, many.left(30)},       {"txtAddress", many, many.left(60)},
+        {"txtCity", many, "X" + many.left(59)}, {"txtState", many, many.left(30).toUpper()},
+        {"txtPhone", many + "|~Ω", many},       {"txtNotes", "a|\n~b", "a\nb"},
         {"cmbPosition", "a|~b", "ab"},
     };
     for (const auto& each : cases) {
@@ -92,9 +92,12 @@ TEST_F(FieldsTest, HintsFollowAutoHelpButForFourBoxes)
 
     Frame().SetAutoHelp(true);
     const std::pair<const char*, const char*> hints[] = {
-        {"txtNotes", "Enter notes for the selected player"}, {"VScrollG", "Select a player and click up or down"},
-        {"lblTeamStats_6", "ratio tigers.tm for all games"}, {"lstPlayers", "Click on any player"},
-        {"cmbPosition", "Click the down arrow"},             {"cmdRoster", "Print your team's roster"},
+        {"txtNotes", "Enter notes for the selected player"},
+        {"VScrollG", "Select a player and click up or down"},
+        {"lblTeamStats_6", "ratio tigers.tm for all games"},
+        {"lstPlayers", "Click on any player"},
+        {"cmbPosition", "Click the down arrow"},
+        {"cmdRoster", "Print your team's roster"},
     };
     for (const auto& [control, hint] : hints) {
         Hover(control);

@@ -10,14 +10,15 @@ using RosterTest = TeamFormTest;
 
 TEST_F(RosterTest, OpeningShowsTheHeaderTheRecordAndTheFirstPlayer)
 {
-    Put("tigers.gam", "1|Lions|||3|1" + QByteArray("\r\n").repeated(9) + "2|Bears|||0|3" + QByteArray("\r\n").repeated(9));
+    Put("tigers.gam",
+        "1|Lions|||3|1" + QByteArray("\r\n").repeated(9) + "2|Bears|||0|3" + QByteArray("\r\n").repeated(9));
     StartWithFile("Tigers|2026|7|\r\n|||\r\nAnn|4|e1~c1|p1~a<CF>b~OH~7\r\n\r\nBea|9\r\n");
 
     const std::pair<const char*, const char*> shown[] = {
-        {"txtTeam", "Tigers"},   {"txtTeamYear", "2026"}, {"txtInnings", "7"},      {"txtName", "Ann"},
-        {"txtAddress", "e1"},    {"txtCity", "c1"},       {"txtState", ""},         {"txtPhone", "p1"},
-        {"txtNotes", "a\nb"},    {"cmbPosition", "OH"},   {"txtNumber", "7"},       {"lblPlayerNumber", "1"},
-        {"lblTeamStats_0", "2"}, {"lblTeamStats_1", "1"}, {"lblTeamStats_2", "1"},  {"lblTeamStats_3", "0"},
+        {"txtTeam", "Tigers"},   {"txtTeamYear", "2026"}, {"txtInnings", "7"},       {"txtName", "Ann"},
+        {"txtAddress", "e1"},    {"txtCity", "c1"},       {"txtState", ""},          {"txtPhone", "p1"},
+        {"txtNotes", "a\nb"},    {"cmbPosition", "OH"},   {"txtNumber", "7"},        {"lblPlayerNumber", "1"},
+        {"lblTeamStats_0", "2"}, {"lblTeamStats_1", "1"}, {"lblTeamStats_2", "1"},   {"lblTeamStats_3", "0"},
         {"lblTeamStats_4", "3"}, {"lblTeamStats_5", "4"}, {"lblTeamStats_6", ".75"},
     };
     for (const auto& [name, text] : shown)
@@ -132,7 +133,8 @@ TEST_F(RosterTest, AFailedSaveStopsWhatWasToFollow)
     StartWithTeam();
     Fill("txtName", "Anna");
     Obstruct("tigers.tm");
-    const std::pair<const char*, QMessageBox::StandardButton> commands[] = {{"cmdTeamClose", Yes}, {"cmdNewGame", QMessageBox::Ok}};
+    const std::pair<const char*, QMessageBox::StandardButton> commands[] = {{"cmdTeamClose", Yes},
+                                                                            {"cmdNewGame", QMessageBox::Ok}};
     for (const auto& [button, answer] : commands) {
         ExpectMessage("OK To Save Changes To tigers.tm", answer);
         ExpectError(ErrorNumber::PathAccess);

@@ -14,8 +14,8 @@ enum class ImportKind { Comma, Tab, TeamFile };
 
 /// The fields that an import brings. All but the notes are also the columns of a text file, in this order.
 inline constexpr std::array ImportedFields{&Player::name,  &Player::number,   &Player::email,
-                                    &Player::cell,  &Player::other,    &Player::vertical,
-                                    &Player::phone, &Player::position, &Player::notes};
+                                           &Player::cell,  &Player::other,    &Player::vertical,
+                                           &Player::phone, &Player::position, &Player::notes};
 
 /// One player for each line that is not blank, free of the team file's separators. Text may be Windows-1252, UTF-8, or
 /// any Unicode encoding with a byte-order mark. Throws FileError for a damaged team file.
