@@ -159,6 +159,21 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     EXPECT_EQ(Shown().Text(1, 5), Path("tigers.tm"));
 }
 
+TEST_F(PlanEditingTest, EditListRewritesTheFileAndRefillsTheList)
+{
+    ClickCell({1, 4});
+    RemoveFile("plan4.txt");
+    ExpectMessage("A new selection file will be created for this column");
+    ExpectDialog("frmDefault", [] {
+        Fill("TextBox", "Serve\nPass");
+        Click("cmdOk_1");
+    });
+    Choose("cmbSelect", "<Edit List>");
+    EXPECT_EQ(Bytes("plan4.txt"), "Serve\r\nPass\r\n");
+    EXPECT_EQ(Items("cmbSelect").mid(3), QStringList({"Serve", "Pass"}));
+    EXPECT_EQ(Text("cmbSelect"), "");
+}
+
 TEST_F(PlanEditingTest, OnTheSheetADigitStartsEditingAndAShownEditorFollowsTheArrows)
 {
     OpenPlan(Other, 0, {"a|b"});

@@ -73,6 +73,53 @@ TEST_F(PlannerTest, NeitherADamagedFileNorARefusedSaveCostsAPlan)
     EXPECT_TRUE(IsEdited());
 }
 
+TEST_F(PlannerTest, TheMainWindowSavesThePlanAndAsksAboutItAtExit)
+{
+    EXPECT_TRUE(IsChecked("GroupPushForm_0"));
+    OpenPlan(Other, 0, {"mine"});
+    Type("1");
+    Click("Picture1/GroupPush3D1_1");
+    EXPECT_THAT(Bytes("my.pln"), Holds("mine\t 1\t"));
+
+    Type("2");
+    ExpectMessage(SaveQuestion, QMessageBox::Cancel);
+    EXPECT_FALSE(Frame().Widget()->close());
+    EXPECT_TRUE(IsEdited());
+}
+
+TEST_F(PlannerTest, ClosingKeepsTheOptionsAndShowsTheStartScreen)
+{
+    Menu("frmPlanner/mnuSortD");
+    Menu("mnuAutoNumber");
+    Frame().Close(WindowId::StartScreen);
+    Menu("mnuClosePlanner");
+    EXPECT_EQ(Bytes("planner.ini"), "False\r\nFalse\r\nTrue\r\n");
+    EXPECT_TRUE(IsShown("frmAbout"));
+    EXPECT_FALSE(IsShown("cmbType"));
+
+    ShowPlanner();
+    EXPECT_TRUE(IsChecked("frmPlanner/mnuSortD"));
+    EXPECT_FALSE(IsChecked("mnuAutoNumber"));
+    EXPECT_EQ(Items("cmbType").size(), 5);
+}
+
+TEST_F(PlannerTest, PrintShowsTheSheetOnViewInTheStatViewerWithoutAsking)
+{
+    OpenPlan(Draft, 1, {"1|Zoe"});
+    Type("Amy");
+    const QByteArray stored = Bytes("my.pln");
+    Shared().pageSetup.pageBreak = false;
+    Click("Picture1/GroupEdit3D1_0");
+
+    ASSERT_EQ(Frame().Current(), WindowId::StatViewer);
+    const Grid& report = Frame().Find<ViewerWindow>()->ReportGrid();
+    EXPECT_EQ(report.Text(0, 4), "Height");
+    EXPECT_EQ(report.Text(1, 1), "Amy");
+    EXPECT_TRUE(Shared().pageSetup.pageBreak);
+    EXPECT_EQ(Bytes("my.pln"), stored);
+    EXPECT_TRUE(IsEdited());
+}
+
 TEST_F(PlannerTest, ALeagueIsScheduledScoredAndRanked)
 {
     Choose("cmbType", "Schedule/Track a League");

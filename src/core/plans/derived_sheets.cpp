@@ -39,20 +39,21 @@ void RebuildDraft(Plan& plan, Qt::SortOrder order)
 
 } // namespace
 
-void RebuildSheet(Plan& plan, int sheet, const PlannerOptions& options)
+bool RebuildSheet(Plan& plan, int sheet, const PlannerOptions& options)
 {
     if (plan.type == PlanType::TeamSchedule && sheet == schedule::Combined)
         RebuildCombined(plan);
     else if (plan.type == PlanType::Draft && sheet == draft::Picks)
         RebuildDraft(plan, options.sortOrder);
     else
-        return;
+        return false;
 
     Sheet& rebuilt = plan.sheets[sheet];
     if (rebuilt.Rows() == 1)
         rebuilt.AddRow();
     if (options.autoNumber)
         RenumberRows(rebuilt);
+    return true;
 }
 
 void CalculateRatings(Sheet& ratings)

@@ -7,8 +7,8 @@
 namespace volley {
 
 /// Refills the Combined sheet from Game and Practice, earliest first, or the Draft sheet from Ratings, by name.
-/// Every other sheet is left alone.
-void RebuildSheet(Plan& plan, int sheet, const PlannerOptions& options);
+/// False for every other sheet, which is left alone.
+bool RebuildSheet(Plan& plan, int sheet, const PlannerOptions& options);
 
 /// Rates each player who has no team yet as speed plus offense plus defense, if that is more than 0.
 void CalculateRatings(Sheet& ratings);

@@ -152,6 +152,9 @@ void CellEditor::Load()
         box_->setFocus();
     list_->setVisible(isListed);
     spin_->setVisible(companion.kind == Companion::Spin);
+    // Held down on a start time that is refused, it would pile one message on another.
+    spin_->SetRepeating(sheets_.Contents().type != PlanType::Practice || cell_.col != practice::StartTime ||
+                        cell_.row == 1);
     WidenColumn();
 }
 

@@ -59,7 +59,8 @@ void PlanSheets::Load(const Plan& plan)
 
 void PlanSheets::Show(int index, const PlannerOptions& options)
 {
-    RebuildSheet(plan_, index, options);
+    if (RebuildSheet(plan_, index, options) && options.autoNumber)
+        LockHeadings(true);
     Display(index);
     stack_->setCurrentIndex(index);
     AutoFitPlanColumns();
