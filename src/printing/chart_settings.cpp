@@ -21,7 +21,7 @@ constexpr int LongestTitle = 80;
 enum GridLine { Horizontal, Vertical };
 enum PrintOption { Border, ScaleWidth, ScaleHeight };
 
-/// Adds a frame of check boxes, all checked, or of options, the first chosen. Their ids are their indexes.
+/// Adds a frame of check boxes, all checked, or of options, the first chosen. The frames are numbered from 1.
 template <typename Box>
 QButtonGroup* AddFrame(QBoxLayout& row, const QString& title, const QString& name, const QStringList& captions)
 {

@@ -45,7 +45,7 @@ GraphViewer::GraphViewer(Workspace& /*workspace*/, Shell& shell)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addLayout(Toolbar(hints));
+    layout->addWidget(Toolbar(hints));
     layout->addWidget(pages_, 1);
     layout->addWidget(status_);
 
@@ -57,9 +57,12 @@ GraphViewer::GraphViewer(Workspace& /*workspace*/, Shell& shell)
     });
 }
 
-QLayout* GraphViewer::Toolbar(const Hints& hints)
+QWidget* GraphViewer::Toolbar(const Hints& hints)
 {
-    auto* row = new QHBoxLayout;
+    auto* strip = Make<QWidget>("Panel3D1");
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins({});
+    row->setSpacing(2);
     const auto add = [&](const char* name, const char* picture, const char* hint, Ribbon::Kind kind) {
         auto* ribbon = new Ribbon(name, picture, hint, kind);
         hints.OnHover(ribbon, hint);
@@ -90,7 +93,7 @@ QLayout* GraphViewer::Toolbar(const Hints& hints)
     row->addSpacing(6);
     row->addWidget(threshold_);
     row->addStretch();
-    return row;
+    return strip;
 }
 
 void GraphViewer::ConnectToolbar()

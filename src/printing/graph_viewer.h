@@ -27,7 +27,7 @@ public:
     void ShowChart(const QString& heading) override;
 
 private:
-    QLayout* Toolbar(const Hints& hints);
+    QWidget* Toolbar(const Hints& hints);
     void ConnectToolbar();
 
     ViewerWindow& Viewer() { return shell_.Load<ViewerWindow>(); }
