@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace volley {
@@ -46,30 +45,42 @@ void PaintAxisTitles(Canvas& canvas, QRectF& area, const ChartContent& content)
     }
 }
 
+/// Beside the chart, or below one that stands upright.
 void PaintLegend(Canvas& canvas, QRectF& area, const std::vector<ChartPoint>& points)
 {
     constexpr double Pitch = 1.15;
     constexpr double Swatch = 1.3;
     const int count = static_cast<int>(points.size());
-    const double room = area.width() / 3;
-    const auto rowsThatFit = [&] { return std::max(1, static_cast<int>(area.height() / canvas.LineHeight() / Pitch)); };
-    const auto columnsNeeded = [&] { return (count - 1) / rowsThatFit() + 1; };
-    const auto columnWidth = [&] { return canvas.WidestLabel(points) + (Swatch + .5) * canvas.LineHeight(); };
+    const bool below = area.height() > area.width();
+    const QSizeF room = below ? QSizeF(area.width(), area.height() / 4) : QSizeF(area.width() / 3, area.height());
+    const auto columnWidth = [&] { return canvas.WidestLabel(points) + (Swatch + .7) * canvas.LineHeight(); };
+    const auto groups = [count](double size) { return (count - 1) / std::max(1, static_cast<int>(size)) + 1; };
+    const auto fewestColumns = [&] { return groups(room.height() / canvas.LineHeight() / Pitch); };
 
     canvas.UseTextFont();
-    canvas.ShrinkFontUntil([&] { return columnsNeeded() == 1 || columnsNeeded() * columnWidth() <= room; });
+    canvas.ShrinkFontUntil([&] { return fewestColumns() == 1 || fewestColumns() * columnWidth() <= room.width(); });
     const double line = canvas.LineHeight();
-    const int columns = columnsNeeded();
-    const int rows = (count - 1) / columns + 1;
-    const double width = std::min(columnWidth(), room / columns);
-    const QPointF first(area.right() - columns * width, area.center().y() - (rows - 1) * line * Pitch / 2);
-    for (int index = 0; index < count; ++index) {
-        const auto [column, row] = std::div(index, rows);
-        const QPointF place = first + QPointF(column * width, row * line * Pitch);
-        canvas.Fill(QPolygonF(QRectF(place.x(), place.y() - line * .42, line, line * .84)), index);
-        canvas.Text(place + QPointF(Swatch * line, 0), Qt::AlignLeft, points[index].label, width - Swatch * line);
+    const int rows = groups(std::max<double>(fewestColumns(), below ? room.width() / columnWidth() : 1));
+    const int columns = groups(rows);
+    const QSizeF entry(std::min(columnWidth(), room.width() / columns), line * Pitch);
+
+    QRectF box(0, 0, columns * entry.width(), rows * entry.height());
+    box.moveCenter(area.center());
+    if (below) {
+        box.moveBottom(area.bottom());
+        area.setBottom(box.top() - line);
+    } else {
+        box.moveRight(area.right());
+        area.setRight(box.left() - line);
     }
-    area.setRight(first.x() - line);
+    for (int index = 0; index < count; ++index) {
+        const int column = index / rows;
+        const int row = index % rows;
+        const QPointF place = box.topLeft() + QPointF(column * entry.width(), (row + .5) * entry.height());
+        canvas.Fill(QPolygonF(QRectF(place.x(), place.y() - line * .42, line, line * .84)), index);
+        canvas.Text(place + QPointF(Swatch * line, 0), Qt::AlignLeft, points[index].label,
+                    entry.width() - Swatch * line);
+    }
 }
 
 } // namespace

@@ -21,6 +21,10 @@
 namespace volley {
 namespace {
 
+/// The indexes of the number boxes that follow the four margins.
+constexpr int LeaderRows = 4;
+constexpr int FirstMinimum = 5;
+
 QString SteppedCount(int count, int step)
 {
     return ShortNumber(std::clamp(std::clamp(count, 0, HighestCount + 1) + step, 0, HighestCount));
@@ -95,7 +99,7 @@ QWidget* PageSetupDialog::LeadersGroup()
     };
     auto* group = new QGroupBox("Stat Options");
     AddField(*new QGridLayout(group), 0, 0,
-             {4, "&Print Leaders (Rows)",
+             {LeaderRows, "&Print Leaders (Rows)",
               "Change the Number of players printed on a leader report. see <File><Print Leader Report>",
               setup_.leaderRows, checked, [this](int step) { return SteppedCount(leaderSpin_, step); }});
     return group;
@@ -110,9 +114,8 @@ QWidget* PageSetupDialog::MinimumsGroup()
     for (const int row : {0, 1}) {
         QString& minimum = setup_.minimums.at(row);
         AddField(*grid, row, 0,
-                 {5 + row, MinimumNames.at(row), Hint.at(row), minimum, std::identity(),
+                 {FirstMinimum + row, MinimumNames.at(row), Hint.at(row), minimum, std::identity(),
                   [&minimum](int step) { return SteppedCount(WholeNumber(minimum), step); }});
-        grid->addWidget(new QLabel(">"), row, 0, Qt::AlignRight);
     }
     return group;
 }
@@ -141,9 +144,11 @@ void PageSetupDialog::AddField(QGridLayout& grid, int row, int column, const Num
 
     auto* entry = new QHBoxLayout;
     entry->setSpacing(1);
+    if (field.index >= FirstMinimum)
+        entry->addWidget(new QLabel("> "));
     entry->addWidget(box);
     entry->addWidget(spin);
-    grid.addWidget(label, row, 2 * column, Qt::AlignLeft);
+    grid.addWidget(label, row, 2 * column, Qt::AlignRight);
     grid.addLayout(entry, row, 2 * column + 1);
     grid.setColumnStretch(2 * column, 1);
 }

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace volley {
 
 ReportFonts::ReportFonts(ViewerWindow& viewer)
@@ -36,9 +38,11 @@ double ReportFonts::LineHeight(PrintFont font) const
     return FaceOf(font).metrics.height();
 }
 
-void ReportFonts::Paint(QPainter& painter, const PrintedPage& page, double lineWidth) const
+void ReportFonts::Paint(QPainter& painter, const PrintedPage& page, double pixel) const
 {
-    painter.setPen(QPen(Qt::black, lineWidth));
+    // One pixel of a fine printer would hardly show.
+    constexpr double ThinnestLine = 6;
+    painter.setPen(QPen(Qt::black, std::max(pixel, ThinnestLine)));
     painter.drawLines(page.lines.data(), static_cast<int>(page.lines.size()));
 
     const Face* face = nullptr;

@@ -23,7 +23,7 @@ public:
     double Width(PrintFont font, const QString& text) const override;
     double LineHeight(PrintFont font) const override;
 
-    void Paint(QPainter& painter, const PrintedPage& page, double lineWidth) const;
+    void Paint(QPainter& painter, const PrintedPage& page, double pixel) const;
 
 private:
     struct Face {
