@@ -33,8 +33,8 @@ TEST_F(PageSetupDialogTest, EditsAreStoredAtExitWithoutATeamAndComeBack)
         Type("Team$\n");
     });
     Exit();
-    EXPECT_THAT(Lines("PAGESET.INF"), ElementsAre("False", "True", "False", "False", "1.05", ".5", ".5", ".40", "3", "0",
-                                                  "51", "False", "True", "False", "Go<CF>Team$", "True"));
+    EXPECT_THAT(Lines("PAGESET.INF"), ElementsAre("False", "True", "False", "False", "1.05", ".5", ".5", ".40", "3",
+                                                  "0", "51", "False", "True", "False", "Go<CF>Team$", "True"));
     Start();
     InPageSetup([] {
         EXPECT_TRUE(IsChecked("optHeader_1"));
@@ -57,8 +57,8 @@ TEST_F(PageSetupDialogTest, TypedAndSteppedNumbersAreCheckedAtOnce)
             const char* typed;
             int steps;
             const char* shown;
-        } cases[] = {{0, "12", 0, ".50"}, {1, "-1", 0, ".25"},  {2, "wide", 0, "wide"}, {3, ".3", -3, ".25"},
-                     {4, "0", 0, "All"},  {4, "25", 1, "26"},   {4, "x7", 0, "7"},      {4, "1", -2, "All"},
+        } cases[] = {{0, "12", 0, ".50"},    {1, "-1", 0, ".25"},   {2, "wide", 0, "wide"}, {3, ".3", -3, ".25"},
+                     {4, "0", 0, "All"},     {4, "25", 1, "26"},    {4, "x7", 0, "7"},      {4, "1", -2, "All"},
                      {4, "2000", 0, "2000"}, {4, "2000", 1, "201"}, {5, "1", -2, "0"}};
         for (const auto& [box, typed, steps, shown] : cases) {
             const QString index = QString::number(box);

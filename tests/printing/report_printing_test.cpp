@@ -161,11 +161,13 @@ TEST_F(ReportPrintingTest, EveryCommandThatEndsTheJobSendsTheHeldPage)
             Menu(entry);
         };
     };
-    const std::function<void()> commands[] = {[] { Press(Qt::CTRL | Qt::Key_E); },
-                                              [] { Menu("mnuEjectPrint"); },
-                                              confirming("mnuPrinterSetup"),
-                                              confirming("frmListbox/mnuPrint_1"),
-                                              [this] { Frame().Close(WindowId::StatViewer); }};
+    const auto closeViewer = [this] {
+        ExpectMessage("OK to Save Changes to", QMessageBox::No);
+        Frame().Close(WindowId::StatViewer);
+    };
+    const std::function<void()> commands[] = {[] { Press(Qt::CTRL | Qt::Key_E); }, [] { Menu("mnuEjectPrint"); },
+                                              confirming("mnuPrinterSetup"), confirming("frmListbox/mnuPrint_1"),
+                                              closeViewer};
     for (const auto& command : commands) {
         SCOPED_TRACE(&command - commands);
         RemoveFile("held.pdf");
