@@ -76,14 +76,6 @@ void Grid::SetCells(std::vector<QStringList> cells)
     SetCols(static_cast<int>(cells_.front().size()));
 }
 
-void Grid::InsertRow(int row, const QStringList& texts)
-{
-    row = std::clamp(row, 0, Rows());
-    cells_.insert(cells_.begin() + row, texts)->resize(Cols());
-    rowHeights_.insert(rowHeights_.begin() + row, 0);
-    Reshaped();
-}
-
 void Grid::RemoveRows(int first, int count)
 {
     const int begin = std::clamp(first, 0, Rows());
@@ -256,13 +248,6 @@ void Grid::SetGridLines(bool on)
 {
     gridLines_ = on;
     viewport()->update();
-}
-
-void Grid::SetForeColor(const QColor& colour)
-{
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, colour);
-    setPalette(colours);
 }
 
 int Grid::TopRow() const

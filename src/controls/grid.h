@@ -38,7 +38,6 @@ public:
     /// Replaces all rows. The first sets the number of columns, and the others are padded or cut to it.
     void SetCells(std::vector<QStringList> cells);
 
-    void InsertRow(int row, const QStringList& texts = {});
     void RemoveRows(int first, int count);
     void SwapRows(int a, int b);
     /// Width and alignment travel with the column.
@@ -87,7 +86,6 @@ public:
     bool GridLines() const { return gridLines_; }
     void SetGridLines(bool on);
     QColor ForeColor() const { return palette().color(QPalette::Text); }
-    void SetForeColor(const QColor& colour);
 
     /// The first row and column on view after the frozen ones.
     int TopRow() const;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLayout>
 
 namespace volley {
@@ -35,7 +36,9 @@ std::optional<ColouredFont> AskFont(QWidget* parent, const ColouredFont& present
     QFontDialog dialog(parent);
     dialog.setObjectName("CMDialog1");
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setCurrentFont(present.font);
+    QFont installed = present.font;
+    installed.setFamily(QFontInfo(present.font).family());
+    dialog.setCurrentFont(installed);
     const QFont offered = dialog.currentFont();
 
     const auto* effect = dialog.findChild<QCheckBox*>();

@@ -55,8 +55,13 @@ void MergeCommand::Merge()
         return;
 
     context_.hints.Show("Select a file to Merge in stat viewer");
-    WritePages();
     document_.BecomeFirstPage();
+    view_.Tabs().SetTitles({});
+    if (!adding) {
+        WriteLines(document_.PagePath(PlayersPage), {});
+        WriteLines(document_.PagePath(UnusedPage), {});
+    }
+    WritePages();
     view_.Tabs().SetTitles({"Player Stats", "Team Totals", std::nullopt, "League Standings"});
     MergeChosenFiles();
     if (context_.workspace.definition.Has(ReportOption::AutoAdjustGrid))
@@ -95,8 +100,6 @@ bool MergeCommand::StartNew()
                 .heading = {title, "Player Stats:"},
                 .rows = {merge_->HeadingRow()},
                 .key = QString()});
-    WriteLines(document_.PagePath(PlayersPage), {});
-    WriteLines(document_.PagePath(UnusedPage), {});
     return true;
 }
 

@@ -32,7 +32,7 @@ void ShowOutOfMemory(QWidget* parent, const QString& path)
 } // namespace
 
 ReportDocument::ReportDocument(const ViewerContext& context, ReportView& view)
-    : context_(context), view_(view), path_(context.workspace.teamFolder + "report1.sts")
+    : context_(context), view_(view), pageFolder_(context.workspace.teamFolder), path_(pageFolder_ + "report1.sts")
 {
     connect(&view, &ReportView::Edited, this, [this] { edited_ = pageChanged_ = true; });
     connect(&view.Tabs(), &PageTabs::Chosen, this, Guarded<int>(&view, [this](int page) { SwitchPage(page); }));
@@ -40,7 +40,7 @@ ReportDocument::ReportDocument(const ViewerContext& context, ReportView& view)
 
 QString ReportDocument::PagePath(int page) const
 {
-    return context_.workspace.teamFolder + "PAGE" + QString::number(page + 1);
+    return pageFolder_ + "PAGE" + QString::number(page + 1);
 }
 
 void ReportDocument::LoadStatFile(const QString& path)
@@ -126,6 +126,8 @@ void ReportDocument::Blank()
 
 void ReportDocument::BecomeFirstPage()
 {
+    if (!page_)
+        pageFolder_ = context_.workspace.teamFolder;
     path_ = PagePath(0);
     page_ = 0;
     edited_ = pageChanged_ = true;
@@ -169,6 +171,7 @@ void ReportDocument::Read(const QString& path)
 
 void ReportDocument::Split(const std::vector<PageText>& pages)
 {
+    pageFolder_ = context_.workspace.teamFolder;
     PageTabs::Titles titles;
     for (int page = 0; page < MaxPages; ++page) {
         const PageText text = page < std::ssize(pages) ? pages[page] : PageText{};

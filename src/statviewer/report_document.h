@@ -53,6 +53,8 @@ private:
 
     ViewerContext context_;
     ReportView& view_;
+    /// The data folder as it was when the report was split: a team in another may have been opened since.
+    QString pageFolder_;
     QString path_;
     std::optional<int> page_;
     /// The page differs from the file `path_`; and from its page file, which may be another.

@@ -91,7 +91,7 @@ void ReportView::FitBoxes()
         const int frame = box->frameWidth() + static_cast<int>(box->document()->documentMargin());
         return lines * (box->fontMetrics().lineSpacing() + 1) + 2 * frame;
     };
-    key_->setFixedHeight(heightOf(key_, 4));
+    key_->setFixedHeight(heightOf(key_, 3));
     heading_->setFixedHeight(heightOf(heading_, 3));
     if (belowHeading_->isHidden())
         heading_->setMaximumHeight(QWIDGETSIZE_MAX);

@@ -2,6 +2,7 @@
 
 #include "controls/basics.h"
 #include "controls/events.h"
+#include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/ribbon.h"
 #include "core/files/files.h"
@@ -39,6 +40,7 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
 {
     setObjectName("frmListbox");
     setWindowTitle("Stat Viewer");
+    setWindowIcon(Picture("stats"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(MakeMoveStrip());

@@ -62,6 +62,7 @@ TEST_F(ViewerWindowTest, TheFontsDialogGivesTheKeyItsFontAndColour)
         Menu("mnuChangeFonts");
     }
     EXPECT_TRUE(Viewer().Key()->font.strikeOut());
+    EXPECT_FALSE(Viewer().Key()->font.italic());
     EXPECT_EQ(Viewer().Key()->font.family(), "Arial");
     EXPECT_EQ(Viewer().Key()->colour, QColor(Qt::red));
     EXPECT_NE(Stats().ForeColor(), QColor(Qt::red));
