@@ -1,3 +1,4 @@
+#include "core/settings/user_stat_names.h"
 #include "statviewer/viewer_test.h"
 #include "support/printing.h"
 
@@ -135,6 +136,25 @@ TEST_F(ViewerWindowTest, PrintsWithoutATeamAndSendsAHeldPageOnClosing)
         EXPECT_TRUE(Shared().printer.IsHolding());
         Menu(sender);
         EXPECT_THAT(PdfText(file), Holds("Bea 4 9"));
+    }
+}
+
+TEST_F(ViewerWindowTest, TheSubjectListAndTheFilterAskForThatPlayersReport)
+{
+    WriteLines("tigers.def", UserStatNames().Lines());
+    const auto expectFilterFor = [this](const QString& subject) {
+        ExpectDialog("frmSorttype", [subject] {
+            EXPECT_EQ(Text("frmSorttype"), "Stat Filter for " + subject);
+            Click("frmSorttype/cmdCancel");
+        });
+    };
+    expectFilterFor("Bea");
+    Choose("cmbPlayers", "Bea");
+
+    for (const auto& [subjectLine, subject] : {std::pair(" Cy ", "Cy"), std::pair("Team Roster", "TEAM")}) {
+        ShowReport(subjectLine);
+        expectFilterFor(subject);
+        Press(Qt::CTRL | Qt::Key_F);
     }
 }
 
