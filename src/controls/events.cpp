@@ -109,6 +109,16 @@ void OnEnter(QWidget* control, std::function<void()> handler)
     });
 }
 
+void OnArrows(QWidget* control, std::function<void(int step)> handler)
+{
+    OnKey(control, [handler = std::move(handler)](QKeyEvent& key) {
+        const bool arrow = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+        if (arrow && !key.isAutoRepeat())
+            handler(key.key() == Qt::Key_Up ? 1 : -1);
+        return arrow;
+    });
+}
+
 void OnHover(QWidget* control, const std::function<void()>& handler)
 {
     for (QWidget* surface : Surfaces(control)) {

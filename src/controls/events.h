@@ -24,6 +24,8 @@ bool IsEnter(const QKeyEvent& key);
 /// A key going down. A handler that returns true has used it up.
 void OnKey(QWidget* control, std::function<bool(QKeyEvent&)> handler);
 void OnEnter(QWidget* control, std::function<void()> handler);
+/// The Up arrow as +1 and the Down arrow as -1, once however long the key is held.
+void OnArrows(QWidget* control, std::function<void(int step)> handler);
 
 /// The pointer moving over the control.
 void OnHover(QWidget* control, const std::function<void()>& handler);

@@ -1,0 +1,83 @@
+#include "gameform/entry/attack_list.h"
+
+#include "controls/combo_box.h"
+#include "controls/events.h"
+#include "controls/messages.h"
+#include "core/files/file_error.h"
+#include "core/matches/attack_names.h"
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
+
+namespace volley {
+namespace {
+
+void StoreNames(const QStringList& names)
+{
+    try {
+        WriteAttackNames(names);
+    } catch (const FileError&) {
+        // The list keeps the names.
+    }
+}
+
+} // namespace
+
+AttackList::AttackList(FormContext& form, MatchEditor& editor, QWidget* page, QRect place)
+    : form_(form), model_(form.model), list_(form.layout.Place(page, new ComboBox("cmbAttack", EntryRule()), place, 17))
+{
+    form.layout.Place(page, MakeCaption("lblAttack", "Attack Type"), {place.x(), place.y() - 22, place.width(), 22})
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    list_->DropDownOnFocus();
+
+    QObject::connect(list_, &ComboBox::Chosen, form.window, [this, &editor](int type) {
+        renaming_ = false;
+        editor.SwitchAttackType(type);
+    });
+    QObject::connect(list_->lineEdit(), &QLineEdit::textEdited, form.window, [this] { renaming_ = true; });
+    OnFocus(list_, [this] { list_->lineEdit()->deselect(); });
+    OnFocusLost(list_, [this] { Leave(); });
+    OnEnter(list_, [this] { form_.Focus(Spot::Lineup); });
+    form.Mirror([this] { Show(); });
+}
+
+void AttackList::LoadNames(FormContext& form)
+{
+    const int count = form.model.OwnTeam().AttackTypeCount();
+    const AttackNames read = ReadAttackNames(count);
+    if (read.stored < count) {
+        ShowMessage(form.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
+                                     SignedNumber(count) + " .  You can edit the Types at any time to change them");
+        StoreNames(read.names);
+    }
+    form.model.SetAttackTypes(read.names);
+}
+
+void AttackList::Show()
+{
+    const QSignalBlocker quiet(list_);
+    if (std::exchange(listed_, model_.AttackTypes()) != model_.AttackTypes())
+        list_->SetItems(QStringList{"All Attacks"} + listed_);
+    const int type = model_.Sheet().Cell().attackType;
+    renaming_ = renaming_ && type == list_->currentIndex();
+    if (!renaming_)
+        list_->Select(type);
+}
+
+void AttackList::Leave()
+{
+    QStringList names = model_.AttackTypes();
+    if (std::exchange(renaming_, false)) {
+        const int type = model_.Sheet().Cell().attackType;
+        const QString typed = list_->currentText();
+        if (type == 0)
+            ShowMessage(form_.window, "You cannnot rename ALL ATTACKS");
+        else if (!TrimBlanks(typed).isEmpty() &&
+                 AskOkCancel(form_.window, "OK to rename " + names[type - 1] + " to " + typed + " ?",
+                             {"Set Attack Names"}))
+            names[type - 1] = typed;
+        model_.SetAttackTypes(names);
+    }
+    StoreNames(names);
+}
+
+} // namespace volley

@@ -1,0 +1,40 @@
+// The rotation dial: six court positions that players are dropped on, picked from, and turned through.
+#pragma once
+
+#include "gameform/records/lineup_commands.h"
+
+#include <array>
+
+namespace volley {
+
+class RotationDial {
+public:
+    static constexpr QRect Place{8, 142, 240, 204};
+
+    RotationDial(FormContext& form, LineupCommands& lineup);
+
+    QWidget* Widget() const { return court_; }
+    /// Positions are counted from 0, clockwise from the upper left.
+    Label* Position(int position) const { return positions_[position]; }
+
+    /// Moves every player on by one position, or back for -1.
+    void Turn(int step);
+    void ShowRotation(int rotation);
+
+    /// Shows the stats of the player at this position, if the line-up has one.
+    void Select(int position);
+    void Put(int position, const QString& entry);
+    void Swap(int position, int other);
+
+private:
+    void Highlight(std::optional<int> position);
+
+    MatchModel& model_;
+    LineupCommands& lineup_;
+    QWidget* court_;
+    Label* rotation_;
+    std::array<Label*, RotationCount> positions_{};
+    std::optional<int> highlighted_;
+};
+
+} // namespace volley

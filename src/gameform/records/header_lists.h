@@ -1,0 +1,39 @@
+// The four lists that the match header picks from, and the ways in which they and their files grow.
+#pragma once
+
+#include "core/matches/list_files.h"
+#include "core/matches/match_file.h"
+#include "gameform/form_context.h"
+
+#include <map>
+
+namespace volley {
+
+/// The entry that asks for a new value. It is never stored.
+constexpr QLatin1StringView NewEntry("<New>");
+
+class HeaderLists {
+public:
+    explicit HeaderLists(FormContext& form) : form_(form) {}
+
+    /// Reads the files, creating those that are missing, and adds the opponents of `matches` that the list lacks.
+    void Load(const MatchFile& matches);
+
+    QString Path(MatchList list) const { return ListPath(list, form_.files, form_.Options()); }
+    const QStringList& Entries(MatchList list) { return entries_[list]; }
+
+    /// What choosing `entry` yields: the entry itself, or the value that the user then adds for "<New>".
+    QString Choose(MatchList list, const QString& entry);
+    QString FirstType() { return Choose(MatchList::Types, Entries(MatchList::Types).value(0)); }
+
+    /// The name is on the list from now on, even if the file cannot be written.
+    void AddOpponents(const QStringList& names);
+
+private:
+    QString AskValue(MatchList list) const;
+
+    FormContext& form_;
+    std::map<MatchList, QStringList> entries_;
+};
+
+} // namespace volley
