@@ -1,10 +1,10 @@
 // Planning the ten court layouts: placing and dragging players, copying, notes and the line-up card.
 #pragma once
 
+#include "controls/drag_gesture.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
 #include "teamform/court_board.h"
-#include "teamform/drag_gesture.h"
 #include "teamform/layout_note_box.h"
 #include "teamform/roster.h"
 
