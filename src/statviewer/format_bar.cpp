@@ -69,6 +69,7 @@ FormatBar::FormatBar(const ViewerContext& context, ReportView& view)
     row->addSpacing(6);
     AddGridRibbons();
     FollowFocus();
+    connect(&view, &ReportView::Shown, this, &FormatBar::ShowTarget);
 }
 
 void FormatBar::ApplySettings()

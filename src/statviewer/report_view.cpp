@@ -52,12 +52,14 @@ ReportView::ReportView(const ViewerContext& context)
 
 void ReportView::Show(ReportPage page)
 {
-    const QSignalBlocker noEdit(this);
+    QSignalBlocker noEdit(this);
     subjects_->SetText(page.subject);
     heading_->SetText(page.heading.isEmpty() ? QString() : page.heading.join(u'\n') + u'\n');
     if (page.key)
         key_->SetText(*page.key);
     table_->Show(std::move(page.rows));
+    noEdit.unblock();
+    emit Shown();
 }
 
 ReportPage ReportView::Page() const

@@ -31,6 +31,7 @@ public:
     void AlignHeading(int alignment);
 
 signals:
+    void Shown();
     /// The page has changed, other than by Show.
     void Edited();
 

@@ -5,6 +5,7 @@
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/ribbon.h"
+#include "controls/twips.h"
 #include "core/files/files.h"
 #include "core/text/fields.h"
 #include "frame/errors.h"
@@ -55,8 +56,10 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
     for (const MenuItem& menu : {FileMenu(), EditMenu(), SortMenu(), TableMenu(), view_->Tabs().Menu(), HelpMenu()})
         menus_.Add(menu);
     view_->Tabs().SetTitles({});
-    for (QWidget* box : findChildren<ComboBox*>())
-        LeaveSelectAllToTheMenu(box);
+    for (QWidget* list : findChildren<ComboBox*>()) {
+        LeaveSelectAllToTheMenu(list);
+        list->setMinimumWidth(Pixels(840)); // The lists give way in a narrow window.
+    }
 
     document_.whenCleared = [this] { mergeBar_->Clear(); };
     QAction& formfeed = menus_["mnuPrint_3"];
