@@ -1,6 +1,7 @@
 #include "gameform/game_form.h"
 
 #include "controls/events.h"
+#include "controls/list_box.h"
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/twips.h"
@@ -43,6 +44,8 @@ GameForm::GameForm(Workspace& workspace, Shell& shell)
     AddCommandRow();
     AddMenus();
     KeepExitShortcut();
+    connect(&lists_.Matches(), &QAbstractItemView::doubleClicked, this,
+            Guarded(this, [this] { reports_.PrintGame(); }));
     form_.Mirror([this] { ShowCommands(); });
     form_.model.ShowMatch(0, {.header = {.time = "6:00 PM"}}, std::nullopt, false);
 }
@@ -116,6 +119,8 @@ void GameForm::Unload()
     } catch (const FileError&) {
         // The marks stay as they were.
     }
+    if (opened_ && form_.Options().leagueOnExit.IsOn())
+        reports_.MakeLeagueFile();
     if (TeamWindow* team = form_.shell.Find<TeamWindow>()) {
         form_.shell.Show(WindowId::TeamForm);
         if (opened_)
@@ -141,6 +146,10 @@ void GameForm::AddMenus()
         {"mnuDeleteGame", "&Delete Selected Match", [this] { matches_.Delete(); }},
         {"mnuForfeitGame", "&Enter a Forfeit Match", [this] { matches_.Forfeit(); }},
         Separator(),
+        {"mnuPrintGame_1", "&Print Current Game", [this] { reports_.PrintGame(); }, Qt::CTRL | Qt::Key_P},
+        {"mnuPrintGame_2", "Print &Current Match", [this] { reports_.PrintMatch(); }},
+        {"mnuPrintSchedule", "Print &Match Schedule", [this] { reports_.Schedule(); }},
+        Separator(),
         {"mnuGameReturn", "&Exit", [this] { Exit(); }, ExitKeys},
     }));
     menus_.Add(Submenu("mnuView", "&View", {
@@ -156,6 +165,19 @@ void GameForm::AddMenus()
     menus_.Add(Submenu("mnuPlayerS", "&Players", {
         {"mnuAddPlayer", "&Add to Match Lineup", [this] { lineup_.SwitchView(); }},
         {"mnuRemovePlayer", "&Remove from Match Lineup", [this] { lineup_.Remove(); }},
+    }));
+    menus_.Add(Submenu("mnuStats", "Co&mpile Stats", {
+        {"mnuTeam", "&Team Stats", [this] { reports_.TeamStats(); }},
+        {"mnuPlayer", "&Selected Player Stats", [this] { reports_.PlayerStats(); }},
+        {"mnuCurrentGame", "&Current Game or Match", [this] { reports_.PrintGame(); }},
+        {"mnuGameTotals", "Multi &Match Stat Summary", [this] { reports_.Summary(); }},
+        Separator(),
+        Submenu("mnuLeague", "Prepare a &League Stats Disk", {
+            {"mnuLeagueA_1", "&Current Drive", [this] { reports_.MakeLeagueFile(); }},
+            {"mnuLeagueA_2", "&A Drive", [this] { reports_.MakeLeagueFile(u'A'); }},
+            {"mnuLeagueA_3", "&B Drive", [this] { reports_.MakeLeagueFile(u'B'); }},
+            {"mnuLeagueA_4", "Make League Disk on Exit", [this] { utilities_.ToggleLeagueOnExit(); }},
+        }),
     }));
     menus_.Add(Submenu("mnuUtility", "&Utilities", {
         {"mnuGameType_3", "Change &User Defined Stats", [this] { utilities_.EditStatNames(); }},
@@ -230,6 +252,7 @@ void GameForm::ShowCommands()
     exitFailed_ = false;
     viewButton_->setText(ViewCaption(model));
     saveButton_->setText(SaveCaption(model.NextSave()));
+    menus_["mnuPrintGame_1"].setText(model.ShownPage() == Page::Chart ? "Print Graph" : "Print Current Game");
     liveButton_->setText(model.IsLive() ? "End Live" : "Live Score");
     if (menus_["mnuGameType_11"].isChecked() != model.IsLive())
         ShowSwitch(menus_, "mnuGameType_11", "&Game Mode Scoring", model.IsLive());

@@ -1,9 +1,11 @@
 // The Game Form: its panels and commands around one model of the match, its menus, and its opening and closing.
 #pragma once
 
+#include "gameform/entry/stat_chart.h"
 #include "gameform/entry/stat_pages.h"
 #include "gameform/records/notes_page.h"
 #include "gameform/records/player_drag.h"
+#include "gameform/reports/report_commands.h"
 
 namespace volley {
 
@@ -47,8 +49,10 @@ private:
     PageArea pages_{form_, editor_};
     LiveScoring live_{form_, editor_, matches_, header_, dial_};
     StatPages stats_{form_, editor_, live_, utilities_, pages_};
+    StatChart chart_{form_, pages_};
     NotesPage notes_{form_, editor_, utilities_, pages_.Sheet(Page::Notes)};
     PlayerDrag drag_{form_, lineup_, lists_, dial_, pages_};
+    ReportCommands reports_{form_, editor_, chart_};
 
     std::vector<Button*> commands_;
     Button* viewButton_ = nullptr;

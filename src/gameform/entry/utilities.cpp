@@ -92,6 +92,7 @@ void Utilities::ShowOptions() const
     ShowSwitch(menus, "mnuGameType_10", "&Stat checking", options.statCheck.IsOn());
     menus.Check("mnuShowNumber", options.showNumbers.IsOn());
     menus.Check("mnuSavePlayer", options.savePlayerPrompt.IsOn());
+    menus.Check("mnuLeagueA_4", options.leagueOnExit.IsOn());
 }
 
 void Utilities::ToggleStatChecking()
@@ -116,6 +117,16 @@ void Utilities::ToggleNumbers()
     }
     ShowSwitch(form_.window->OwnMenus(), "mnuShowNumber", "Show Player &Numbers", Toggle(form_.Options().showNumbers));
     ShowMessage(form_.window, "Changes will appear when you select the next game or add a new game");
+}
+
+void Utilities::ToggleLeagueOnExit()
+{
+    if (!editor_.RequirePlayerSaved())
+        return;
+    const bool on = Toggle(form_.Options().leagueOnExit);
+    ShowOptions();
+    if (on)
+        ShowMessage(form_.window, "You will be prompted to create a league file whenever you exit the Game Form");
 }
 
 void Utilities::ShowTraining()

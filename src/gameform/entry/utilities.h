@@ -18,6 +18,7 @@ public:
     void ToggleStatChecking();
     void ToggleSavePrompt();
     void ToggleNumbers();
+    void ToggleLeagueOnExit();
 
     void ShowTraining();
 
