@@ -23,7 +23,7 @@ TEST_F(FilterDialogTest, AFreshInstallationStartsWithEveryStatOnThreePages)
     ASSERT_TRUE(Compile());
     EXPECT_EQ(Bytes("tigers.sts").count(":next:"), 3);
 
-    Statistics().Unload();
+    ASSERT_TRUE(Frame().Close(WindowId::TeamForm));
     EXPECT_EQ(Lines("PRINTOUT.INF").size(), 87);
     EXPECT_EQ(Lines("reports.dat").value(9), "Report10");
 }
