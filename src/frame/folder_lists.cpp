@@ -47,6 +47,7 @@ QStringList Drives()
 FolderList::FolderList(const QString& name) : ListBox(name)
 {
     setItemDelegate(new Indenter(this));
+    setIconSize({16, 16});
 }
 
 void FolderList::ShowFolder(const QString& folder)

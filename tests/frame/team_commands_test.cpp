@@ -1,0 +1,240 @@
+#include "frame/progress.h"
+#include "support/app_test.h"
+
+namespace volley {
+namespace {
+
+using testing::ElementsAre;
+
+class TeamCommandsTest : public AppTest {
+protected:
+    void Open(const QString& name)
+    {
+        ExpectFileDialog(name);
+        Menu("menuOpenFile");
+    }
+
+    QStringList Recent() const { return {Text("OpenFileList").remove(Path()), Text("OpenFileList2").remove(Path())}; }
+};
+
+TEST_F(TeamCommandsTest, OpeningAndClosingATeamSwitchesTheMenusAndTheToolbar)
+{
+    const auto expectTeam = [](bool open) {
+        for (const char* name : {"menuOpenFile", "menuDelete", "menuBackupA_3", "GroupPush3D1_0"})
+            EXPECT_NE(IsEnabled(name), open) << name;
+        for (const char* name : {"menuClose", "Mainmenu/mnuPrint", "GroupPush3D1_1"})
+            EXPECT_EQ(IsEnabled(name), open) << name;
+        for (const char* name : {"GroupPushForm_1", "GroupPushForm_2", "GroupPushForm_3", "menuChangeWindow_1"})
+            EXPECT_EQ(IsShown(name), open) << name;
+        EXPECT_NE(IsShown("frmAbout"), open);
+    };
+    PutTeam();
+    Start();
+    ExpectFileDialog("tigers.tm");
+    Click("cmdOpenTeam_1");
+    expectTeam(true);
+    EXPECT_THAT(Text("Mainmenu"), Holds("VexloStats : " + Path("tigers.tm")));
+
+    Menu("menuClose");
+    expectTeam(false);
+    EXPECT_EQ(Text("Mainmenu"), "VexloStats");
+
+    Click("cmdOpenPrevious_1");
+    expectTeam(true);
+}
+
+TEST_F(TeamCommandsTest, NothingIsOpenedOverAnOpenTeam)
+{
+    StartWithTeam();
+    Menu("menuAbout");
+    for (const char* button : {"cmdOpenTeam_1", "cmdNewTeam_1"}) {
+        ExpectMessage("You must close tigers.tm first");
+        Click(button);
+    }
+    ExpectMessage("Close the current team first");
+    Click("cmdOpenPrevious_1");
+    Click("frmAbout/Command1");
+    ExpectMessage("You must close tigers.tm first");
+    Menu("OpenFileList");
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+}
+
+TEST_F(TeamCommandsTest, OnlyATeamThatOpensBecomesARecentOne)
+{
+    PutTeam();
+    for (const char* name : {"Sample.tm", "tigers.bak", "nodot"})
+        Put(name, Bytes("tigers.tm"));
+    Put("bad.tm", "Bad|2026|2|\r\n|||\r\nAnn|../1||\r\n");
+    Start("\"tigers.tm\"");
+    Menu("menuClose");
+    Open("sample.tm");
+    EXPECT_TRUE(Shared().settings.game.ownOpponentList.IsOn());
+    Menu("menuExit");
+
+    Start();
+    Menu("OpenFileList");
+    Menu("menuClose");
+    Open("tigers.bak");
+    EXPECT_FALSE(Shared().settings.game.ownOpponentList.IsOn());
+    Menu("menuClose");
+    for (const QString name : {"bad.tm", "nodot"}) {
+        ExpectFileDialog(name);
+        ExpectMessage("Problem or cannot locate file " + Path() + ' ' + name + "\r\rPlease check disk and try again");
+        Menu("menuOpenFile");
+        EXPECT_FALSE(Shared().open);
+    }
+    EXPECT_THAT(Recent()[0], Holds("Sample.tm"));
+    EXPECT_THAT(Recent()[1], Holds("tigers.tm"));
+
+    Menu("OpenFileList2");
+    EXPECT_THAT(Recent(), ElementsAre("1: tigers.tm", "2: Sample.tm"));
+}
+
+TEST_F(TeamCommandsTest, NewTeamAsksUntilItGetsASoundNameAndNeverReplaces)
+{
+    Put("lions.tm", "kept");
+    Start();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"My Team", "No Spaces are allowed"}, {"Tigers2024", "8 characters or less"}, {"", "Bad DOS file name .tm"},
+        {"a|b", "Bad DOS file name a|b.tm"},  {"none/x", "Bad DOS file name x.tm"},
+    };
+    for (const auto& [name, message] : refusals) {
+        ExpectFileDialog(name);
+        ExpectMessage(message);
+    }
+    ExpectFileDialog("LIONS");
+    ExpectMessage(Path("lions.tm") + " already exists \r\rOk to replace file ?");
+    ExpectMessage("Use the command <Delete Team> first");
+    ExpectFileDialog("Tigers.dat");
+    Click("GroupPush3D1_3");
+
+    EXPECT_EQ(Bytes("lions.tm"), "kept");
+    EXPECT_EQ(Bytes("tigers.tm"), "|2026|\r\n|||\r\n");
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+}
+
+TEST_F(TeamCommandsTest, DeleteTakesTheCompanionFilesOnlyWithTheTeamFileItself)
+{
+    const QStringList own{"tigers.tm", "tigers.1", "TIGERS.120", "tigers.gam", "tigers.def"};
+    const QStringList others{"tigers.txt", "tigers.1a", "tigers2.1"};
+    for (const QString& name : own + others + QStringList{"tigers.bak", "tigers.old.tm"})
+        Put(name, "");
+    Start();
+    const auto remove = [this](const QString& name, QMessageBox::StandardButton answer) {
+        ExpectFileDialog(name);
+        ExpectMessage("OK to Delete Team " + Path(name), answer);
+        Menu("menuDelete");
+        EXPECT_EQ(Has(name), answer == QMessageBox::Cancel);
+    };
+
+    remove("tigers.tm", QMessageBox::Cancel);
+    remove("tigers.bak", QMessageBox::Ok);
+    remove("tigers.old.tm", QMessageBox::Ok);
+    for (const QString& name : own)
+        EXPECT_TRUE(Has(name)) << qPrintable(name);
+    remove("tigers.tm", QMessageBox::Ok);
+    for (const QString& name : own + others)
+        EXPECT_EQ(Has(name), others.contains(name)) << qPrintable(name);
+}
+
+TEST_F(TeamCommandsTest, AFileThatWillNotBeDeletedIsReported)
+{
+    PutTeam();
+    Put("tigers.def", "");
+    Obstruct("tigers.GAM");
+    Start();
+    ExpectFileDialog("tigers.tm");
+    ExpectMessage("OK to Delete Team");
+    ExpectError(ErrorNumber::PathAccess);
+    Menu("menuDelete");
+    EXPECT_FALSE(Has("tigers.def"));
+    EXPECT_FALSE(IsShown("frmStatus"));
+}
+
+class BackupTest : public AppTest {
+protected:
+    BackupTest()
+    {
+        PutTeam();
+        for (const char* name : {"tigers.101", "tigers.gam", "types.dat", "tigers.bak", "safe/other"})
+            Put(name, "one\ntwo");
+        Start();
+    }
+
+    void ExpectBackupTo(const QString& folder)
+    {
+        ExpectFileDialog("tigers.tm");
+        ExpectInput("Enter path to backup to", folder);
+        ExpectMessage("Ok to Backup Team tigers to " + folder);
+    }
+};
+
+TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
+{
+    QList<int> percents;
+    QObject::connect(&Frame().Status(), &ProgressWindow::Stepped, [&](int percent) { percents << percent; });
+    ExpectBackupTo("safe");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_2");
+    EXPECT_THAT(percents, ElementsAre(0, 5, 21, 37, 53, 69, 90, 90, 97, 98, 99, 100));
+    for (const char* name : {"safe/tigers.101", "safe/tigers.GAM", "safe/types.dat"})
+        EXPECT_EQ(Bytes(name), "one\r\ntwo\r\n");
+    EXPECT_FALSE(Has("safe/tigers.bak"));
+    EXPECT_EQ(Shared().settings.backupFolder, "safe");
+
+    Put("tigers.2", "spoilt");
+    ExpectFileDialog("safe/tigers.tm");
+    ExpectMessage(Path("tigers.tm") + "  currently exists and will be overwritten");
+    ExpectMessage("Ok to restore tigers.tm from drive " + Path("safe").toUpper());
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_3");
+    EXPECT_EQ(Bytes("tigers.2"), "Bea\r\n");
+    EXPECT_FALSE(Shared().open);
+}
+
+TEST_F(BackupTest, ATeamIsNeverCopiedOntoItself)
+{
+    ExpectFileDialog("tigers.tm");
+    ExpectInput("Enter path", ' ' + Path().toUpper());
+    ExpectMessage("You cannot backup to the current drive. Select another drive");
+    Menu("menuBackupA_2");
+
+    ExpectFileDialog("tigers.tm");
+    ExpectMessage("You cannot restore a file from the current drive.");
+    Menu("menuBackupA_3");
+}
+
+TEST_F(BackupTest, EveryFailureIsReportedAndLeadsBackToTheDialog)
+{
+    ExpectFileDialog("tigers.tm");
+    ExpectMessage("Please insert formatted floppy in B: drive to Backup tigers");
+    ExpectError(ErrorNumber::DiskNotReady);
+    ExpectFileDialog({});
+    Menu("menuBackupA_1");
+
+    Obstruct("safe/tigers.GAM");
+    ExpectBackupTo("nowhere");
+    ExpectError(ErrorNumber::PathNotFound);
+    ExpectBackupTo("safe");
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectFileDialog({});
+    Menu("menuBackupA_2");
+    EXPECT_FALSE(IsShown("frmStatus"));
+}
+
+TEST_F(BackupTest, CancelCountsOnlyWhenConfirmed)
+{
+    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+        CancelJobAt("tigers.2");
+        ExpectBackupTo("safe");
+        ExpectMessage("Ok to Cancel Backup", answer);
+        if (answer == QMessageBox::No)
+            ExpectMessage("Copy Complete!");
+        Menu("menuBackupA_2");
+        EXPECT_TRUE(Has("safe/tigers.1"));
+        EXPECT_EQ(Has("safe/tigers.3"), answer == QMessageBox::No);
+    }
+}
+
+} // namespace
+} // namespace volley
