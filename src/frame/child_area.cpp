@@ -70,7 +70,10 @@ ChildWindow& ChildArea::Load(WindowId id)
     connect(frame, &Frame::windowStateChanged, this, [this, id](Qt::WindowStates before, Qt::WindowStates now) {
         if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
             emit Minimised(id);
+        if ((before ^ now).testFlag(Qt::WindowMaximized))
+            emit Changed();
     });
+    connect(frame, &Frame::windowTitleChanged, this, &ChildArea::Changed);
     addSubWindow(frame);
     frame->hide();
     Attempt(this, [child] { child->Load(); });
@@ -96,14 +99,17 @@ void ChildArea::Show(WindowId id)
         Attempt(this, [&frame] { frame.child->Appeared(); });
 }
 
-/// A window that has not placed itself gets the size it asks for; none starts out beyond the edge of the desk.
+/// A window gets at least the size it asks for; none starts out beyond the edge of the desk.
 void ChildArea::Place(Frame& frame)
 {
-    MakeRoom(frame.sizeHint().expandedTo(frame.minimumSizeHint()));
+    // The desk itself follows the main window only when the window manager has answered.
+    const QSize around = window()->size() - maximumViewportSize();
+    const QSize needed = frame.sizeHint().expandedTo(frame.minimumSizeHint());
+    MakeRoom(needed);
     if (frame.isMaximized())
         return;
-    const QSize room = maximumViewportSize();
-    const QSize wanted = frame.testAttribute(Qt::WA_Resized) ? frame.size() : frame.sizeHint();
+    const QSize room = window()->size() - around;
+    const QSize wanted = frame.testAttribute(Qt::WA_Resized) ? frame.size().expandedTo(needed) : needed;
     const QSize size = wanted.boundedTo(room).expandedTo(frame.minimumSizeHint());
     const QSize spare = (room - size).expandedTo({0, 0});
     frame.setGeometry(

@@ -45,6 +45,11 @@ MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace), status_(ne
         PlaceStartScreen();
         return false;
     });
+    // Qt rewrites the title for a maximised child, and puts back one that may be long out of date.
+    OnEvent(this, QEvent::WindowTitleChange, [this](QEvent&) {
+        setWindowTitle(caption_);
+        return false;
+    });
     // Queued: a window cannot be taken away in the middle of another's activation.
     connect(
         area_, &ChildArea::Changed, this,
@@ -111,9 +116,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::Refresh()
 {
-    const QString caption = workspace_.open ? "VexloStats : " + workspace_.open->files.TeamPath() : "VexloStats";
-    if (std::exchange(caption_, caption) != caption)
-        setWindowTitle(caption);
+    caption_ = workspace_.open ? "VexloStats : " + workspace_.open->files.TeamPath() : "VexloStats";
+    if (const ChildWindow* working = area_->WorkingChild(); working && working->parentWidget()->isMaximized())
+        caption_ += " - [" + working->windowTitle() + u']';
+    setWindowTitle(caption_);
     toolbar_->Refresh();
     menus_.Refresh();
     ShowMenus();

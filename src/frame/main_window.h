@@ -57,7 +57,6 @@ private:
     Lifetime lifetime_{workspace_, *this, teams_, *toolbar_};
     StatisticsService* statistics_ = nullptr;
     PrintService* printing_ = nullptr;
-    /// The title without the name that Qt adds for a maximised child.
     QString caption_;
 };
 
