@@ -6,6 +6,8 @@
 #include "frame/file_dialog.h"
 #include "frame/progress.h"
 
+#include <QDir>
+
 namespace volley {
 namespace {
 
@@ -64,7 +66,7 @@ void BackupCommands::Restore()
             !AskOkCancel(shell_.Widget(),
                          replaced + "  currently exists and will be overwritten \r\rOk to replace team ?"))
             return;
-        const QString source = team.teamFolder.toUpper();
+        const QString source = QDir::toNativeSeparators(QDir::cleanPath(team.teamFolder)).toUpper();
         if (!AskOkCancel(shell_.Widget(),
                          "Ok to restore " + team.teamFileName + " from drive " + source + " to " + target))
             return;

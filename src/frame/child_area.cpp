@@ -99,17 +99,20 @@ void ChildArea::Show(WindowId id)
         Attempt(this, [&frame] { frame.child->Appeared(); });
 }
 
-/// A window gets at least the size it asks for; none starts out beyond the edge of the desk.
+/// A window that has not sized itself for the present desk gets the size it asks for; none starts out beyond the edge
+/// of the desk.
 void ChildArea::Place(Frame& frame)
 {
     // The desk itself follows the main window only when the window manager has answered.
-    const QSize around = window()->size() - maximumViewportSize();
+    const QSize before = window()->size();
+    const QSize around = before - maximumViewportSize();
     const QSize needed = frame.sizeHint().expandedTo(frame.minimumSizeHint());
     MakeRoom(needed);
     if (frame.isMaximized())
         return;
     const QSize room = window()->size() - around;
-    const QSize wanted = frame.testAttribute(Qt::WA_Resized) ? frame.size().expandedTo(needed) : needed;
+    const bool keepsSize = frame.testAttribute(Qt::WA_Resized) && window()->size() == before;
+    const QSize wanted = keepsSize ? frame.size() : needed;
     const QSize size = wanted.boundedTo(room).expandedTo(frame.minimumSizeHint());
     const QSize spare = (room - size).expandedTo({0, 0});
     frame.setGeometry(

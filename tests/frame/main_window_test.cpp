@@ -51,8 +51,10 @@ TEST_F(MainWindowTest, TheSwitcherAndTheMenusFollowTheCurrentWindow)
     EXPECT_TRUE(IsShown("GroupPushForm_5"));
     EXPECT_FALSE(HasOwnMenus());
     Press(Qt::CTRL | Qt::Key_X);
-    ASSERT_TRUE(IsShown("Mainmenu"));
+    ASSERT_TRUE(IsShown("Mainmenu")) << "the shortcut is the Stat Viewer's own Exit";
+    EXPECT_FALSE(IsShown("menuChangeWindow_3"));
 
+    Click("GroupPushForm_3");
     Frame().Show(WindowId::TeamForm);
     EXPECT_EQ(Text("lblForm"), "Team:");
     EXPECT_TRUE(IsChecked("GroupPushForm_1"));
