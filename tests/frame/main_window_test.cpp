@@ -9,11 +9,15 @@
 namespace volley {
 namespace {
 
-/// Stands in for a window that refuses to close, or that needs more room than there is.
-struct Stubborn : GameWindow {
+/// Stands in for a Game Form that has nothing to say when it opens.
+struct Quiet : GameWindow {
     void Print() override {}
     void ShowHint(const QString& /*text*/) override {}
     bool HasPendingMatch() const override { return false; }
+};
+
+/// It refuses to close, and needs more room than there is.
+struct Stubborn : Quiet {
     bool ConfirmClose() override { return false; }
     QSize sizeHint() const override { return {900, 5000}; }
 };
@@ -70,6 +74,7 @@ TEST_F(MainWindowTest, TheSwitcherAndTheMenusFollowTheCurrentWindow)
 
 TEST_F(MainWindowTest, TheGameFormNeedsPlayersAndNeverSharesTheDeskWithTheGraph)
 {
+    Window().Register(WindowId::GameForm, [] { return new Quiet; });
     ShowReport();
     Click("GroupPushForm_2");
     EXPECT_FALSE(IsShown("menuChangeWindow_1"));
