@@ -16,6 +16,7 @@
 #include "statviewer/merge_command.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 namespace volley {
 namespace {
@@ -83,7 +84,8 @@ void StatViewer::Load()
     settings_ = ParseViewerSettings(ReadLinesIfReadable(SettingsPath()));
     formatBar_->ApplySettings();
     ShowChecks();
-    parentWidget()->setGeometry(shell_.Widget()->rect());
+    // The desk cuts this down to all the room it has.
+    parentWidget()->setGeometry({QPoint(), shell_.Widget()->size().expandedTo(screen()->size())});
 
     shell_.Statistics().LoadDefinition();
     view_->Stats().SetColWidth(0, workspace_.definition.nameColumnWidth);
