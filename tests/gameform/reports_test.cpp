@@ -140,6 +140,22 @@ TEST_F(GameReports, APendingMatchIsSavedFirstAndTheChoicesStay)
     EXPECT_THAT(Lines("tigers.sts"), IsSupersetOf({"Game: 2 Rotation:3 Attack:Quick ", "Ann\t2\t6\t"}));
 }
 
+TEST_F(GameReports, ANewMatchIsSavedAndReportedWithItsPlayers)
+{
+    Click("cmdSaveGame");
+    Choose("frmGames/txtTeam", "Bears");
+    Choose("cmbGameType", "Playoffs");
+    DoubleClickItem("lstAddPlayers", "Bea");
+    ShowGame2Rotation3Quick();
+    Fill("txtAtBats_1", "9");
+    Click("cmdSaveGame");
+
+    ExpectMatchReport();
+    Menu("mnuPrintGame_1");
+    EXPECT_THAT(Lines("tigers.sts"), IsSupersetOf({"Bears", "Bea\t0\t9\t", "Total for Game\t0\t9\t"}));
+    EXPECT_EQ(Text("lstGames"), "7: Bears");
+}
+
 TEST_F(GameReports, AMatchReportThatIsCancelledOrFailsShowsNothing)
 {
     Put("tigers.sts", "earlier");
