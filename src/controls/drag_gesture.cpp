@@ -66,7 +66,6 @@ void DragGesture::Follow(const QMouseEvent& move)
 {
     if (move.buttons() == Qt::NoButton) {
         Finish();
-        emit Abandoned();
         return;
     }
     const QPoint place = PlaceOf(move);
@@ -83,6 +82,7 @@ void DragGesture::Follow(const QMouseEvent& move)
 DragGesture::State DragGesture::Finish()
 {
     ghost_->hide();
+    emit Ended();
     return std::exchange(state_, State::Idle);
 }
 

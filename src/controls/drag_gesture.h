@@ -31,8 +31,8 @@ signals:
     void Dropped(QPoint place);
     void Clicked();
 
-    /// The release went elsewhere, as when a question came up under the pressed button.
-    void Abandoned();
+    /// Comes before Dropped and Clicked; and alone when the release went elsewhere, as to a question that came up.
+    void Ended();
 
 private:
     enum class State { Idle, Pressed, Dragging };

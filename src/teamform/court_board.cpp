@@ -16,7 +16,7 @@ namespace {
 constexpr QSize BoardSize(6765, 5355);
 constexpr QRect DrawingBox(70, -15, 6495, 5370);
 constexpr QRect BenchBox(5895, 900, 645, 1545);
-constexpr QRect CardBox(6075, 45, 510, 675);
+constexpr QRect CardBox(5990, 90, 510, 675);
 constexpr QRect CopyPromptBox(765, 2745, 4920, 735);
 constexpr QRect FirstLayoutMarkerBox(3760, 5005, 270, 285);
 constexpr QSize MarkerSize(240, 240);
@@ -144,8 +144,7 @@ void CourtBoard::AddTargets(const Hints& hints)
         QWidget* marker = new Image(Indexed("Shape1", static_cast<int>(markers_.size())), "court-spot");
         markers_.push_back(Place(marker, {place + QPoint(0, 50), MarkerSize}));
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        marker->stackUnder(targets_.front());
-    }
+        }
     ShowMarkers(false);
 }
 

@@ -38,7 +38,6 @@ CourtPlanner::CourtPlanner(Workspace& workspace, Shell& shell, ChildWindow& form
 void CourtPlanner::Close()
 {
     board_->SetCopying(false);
-    board_->ShowMarkers(false);
     note_->WriteBack();
 }
 
@@ -120,7 +119,7 @@ void CourtPlanner::WatchPointer(ListBox& list)
     connect(drag_, &DragGesture::Moved, this, &CourtPlanner::DragOver);
     connect(drag_, &DragGesture::Dropped, this, &CourtPlanner::Drop);
     connect(drag_, &DragGesture::Clicked, this, &CourtPlanner::Click);
-    connect(drag_, &DragGesture::Abandoned, this, [this] {
+    connect(drag_, &DragGesture::Ended, this, [this] {
         board_->Highlight(std::nullopt);
         board_->ShowMarkers(false);
     });
@@ -155,8 +154,6 @@ void CourtPlanner::DragOver(QPoint place)
 void CourtPlanner::Drop(QPoint place)
 {
     const std::optional<int> target = board_->TargetAt(place);
-    board_->Highlight(std::nullopt);
-    board_->ShowMarkers(false);
     const Player* player = Dragged();
     if (!player || !target || target == pressed_)
         return;
@@ -170,13 +167,9 @@ void CourtPlanner::Drop(QPoint place)
     }
 }
 
-/// After a click on the roster the markers stay, to show where a second click can put the player.
 void CourtPlanner::Click()
 {
-    if (!pressed_)
-        return;
-    board_->ShowMarkers(false);
-    if (selectedBeforePress_)
+    if (pressed_ && selectedBeforePress_)
         Place(*selectedBeforePress_, *pressed_);
 }
 

@@ -6,11 +6,11 @@
 #include "controls/twips.h"
 #include "core/files/files.h"
 #include "core/team/team_record.h"
-#include "core/team/team_reports.h"
 #include "frame/errors.h"
 #include "frame/progress.h"
 #include "teamform/assistant.h"
 #include "teamform/court_planner.h"
+#include "teamform/form_commands.h"
 #include "teamform/import_dialog.h"
 #include "teamform/team_header.h"
 
@@ -26,9 +26,6 @@ namespace {
 constexpr QSize SmallMainWindow = PixelSize(9500, 7300);
 constexpr int RosterWidth = 200;
 constexpr int SmallNoteHeight = 44;
-
-/// What a missing number of attack types becomes when statistics are asked for.
-constexpr int AttackTypesForStats = 15;
 
 QHBoxLayout* MakeRow(QWidget* owner)
 {
@@ -64,7 +61,8 @@ TeamForm::TeamForm(Workspace& workspace, Shell& shell)
       list_(new RosterList(open_, hints_, *statusLine_)), fields_(new PlayerFields(hints_)),
       roster_(new Roster(workspace, shell, *this, *list_, *fields_)),
       court_(new CourtPlanner(workspace, shell, *this, *roster_, list_->List())),
-      assistant_(new Assistant(workspace.desktop, shell, *this, fields_->Notes()))
+      assistant_(new Assistant(workspace.desktop, shell, *this, fields_->Notes())),
+      commands_(new FormCommands(open_, shell, *this, *header_, *roster_))
 {
     setObjectName("frmTeamsOpen");
     setWindowTitle("Team Form");
@@ -129,12 +127,12 @@ QWidget* TeamForm::MakeButtonBar()
     AddButton(row, {"cmdDeletePlayer", "&Delete", [this] { roster_->Delete(); },
                     "Delete a player from the team who did not play in any games"});
     AddButton(row,
-              {"cmdRoster", "&Roster", [this] { ShowRosterReport(); }, "Print your team's roster to the stat viewer"});
+              {"cmdRoster", "&Roster", [this] { commands_->ShowRosterReport(); }, "Print your team's roster to the stat viewer"});
     beginGroup("Stats:");
-    AddButton(row, {"cmdStats", " &Player", [this] { ShowPlayerStats(); }, "Print the stats for the selected player"});
-    AddButton(row, {"cmdTeamStats", " &Team", [this] { ShowTeamStats(); },
+    AddButton(row, {"cmdStats", " &Player", [this] { commands_->ShowPlayerStats(); }, "Print the stats for the selected player"});
+    AddButton(row, {"cmdTeamStats", " &Team", [this] { commands_->ShowTeamStats(); },
                     "Print a stat summary for every player on the team and a final team summary"});
-    AddButton(row, {"cmdNewGame", "&Games", [this] { OpenGames(); }, "Open the game form for adding game data"});
+    AddButton(row, {"cmdNewGame", "&Games", [this] { commands_->OpenGames(); }, "Open the game form for adding game data"});
     return bar;
 }
 
@@ -180,7 +178,7 @@ void TeamForm::ConnectRoster()
     });
 
     ListBox* list = &list_->List();
-    connect(list, &ListBox::doubleClicked, this, Guarded(this, [this] { ShowPlayerStats(); }));
+    connect(list, &ListBox::doubleClicked, this, Guarded(this, [this] { commands_->ShowPlayerStats(); }));
     OnFocus(list, [this] {
         if (!shell_.IsOpen(WindowId::StatViewer))
             shell_.Status().SetStatusLine(
@@ -336,62 +334,6 @@ void TeamForm::Import()
     }
     import_->show();
     import_->activateWindow();
-}
-
-void TeamForm::ShowRosterReport()
-{
-    const Answer notes = AskYesNoCancel(this, "Do you want to include player notes?", {"Print Team Roster"});
-    if (notes == Answer::Cancel)
-        return;
-    roster_->SelectLast();
-    ShowHint("Creating roster please wait ..");
-
-    const QString path = open_.files.Path(".str");
-    {
-        Job job(shell_.Status(), Job::Cancel::None);
-        job.Step(0, "Creating Roster");
-        WriteLines(path, FormatRoster(open_.team, notes == Answer::Yes ? RosterNotes::Included : RosterNotes::Omitted));
-    }
-    shell_.ShowReport(path);
-    shell_.Printing().AutoAdjustGrid();
-}
-
-void TeamForm::ShowPlayerStats()
-{
-    if (!header_->RequireAttackTypes(AttackTypesForStats))
-        return;
-    const Player* player = roster_->Selected();
-    try {
-        shell_.Statistics().CompileStatsReport(player ? player->name : "TEAM", StatisticsService::Filter::Ask);
-    } catch (const FileError&) {
-        ShowMessage(this, "You must enter data before you can print any stats");
-        shell_.Statistics().Unload();
-    }
-}
-
-void TeamForm::ShowTeamStats()
-{
-    if (header_->RequireAttackTypes(AttackTypesForStats))
-        shell_.Statistics().CompileStatsReport("TEAM", StatisticsService::Filter::Ask);
-}
-
-void TeamForm::OpenGames()
-{
-    if (!header_->RequireAttackTypes(MaxAttackTypes))
-        return;
-    const bool agreed = !open_.teamChanged || AskOkCancel(this, "OK To Save Changes To " + open_.files.teamFileName);
-    if (!HasPlayers()) {
-        ShowMessage(this, "Please Enter players first, <alt><A> or click the <Add> button");
-        return;
-    }
-    if (!agreed || !roster_->SaveChanges())
-        return;
-
-    if (shell_.IsOpen(WindowId::GraphViewer))
-        ShowMessage(this, "Please exit the Graphics Viewer to conserve system resources");
-    else
-        shell_.SwitchTo(WindowId::GameForm);
-    shell_.Status().SetStatusLine({});
 }
 
 bool TeamForm::HasPendingMatch() const

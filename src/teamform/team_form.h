@@ -12,6 +12,7 @@ namespace volley {
 
 class Assistant;
 class CourtPlanner;
+class FormCommands;
 class ImportDialog;
 class PlayerFields;
 class Roster;
@@ -50,14 +51,10 @@ private:
 
     void ShowView();
     void OpenCourt();
+    /// Leaves the court and shows the first player.
     void CloseCourt();
     void LeaveCourt();
-
     void Import();
-    void ShowRosterReport();
-    void ShowPlayerStats();
-    void ShowTeamStats();
-    void OpenGames();
 
     void Exit();
     bool HasPendingMatch() const;
@@ -75,6 +72,7 @@ private:
     Roster* roster_;
     CourtPlanner* court_;
     Assistant* assistant_;
+    FormCommands* commands_;
     QPointer<ImportDialog> import_;
 
     QWidgetList playerView_;

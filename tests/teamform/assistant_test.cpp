@@ -41,7 +41,8 @@ TEST_F(AssistantTest, EnterLeadsThroughAllStepsAndOnToTheNextPlayer)
         EXPECT_EQ(Find("frmTeamsOpen").focusWidget()->objectName(), focus);
     }
     EXPECT_THAT(Text("txtHelp"), Holds("Congratulations!"));
-    EXPECT_GE(pauses, 26 * 5);
+    EXPECT_EQ(pauses, 26 * 5 + 15);
+    EXPECT_TRUE(IsShown("GroupPushForm_1"));
 
     Click("cmdAddPlayer");
     EXPECT_THAT(Text("txtHelp"), Holds("Ready to Add Players"));
