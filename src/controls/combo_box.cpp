@@ -3,7 +3,7 @@
 #include "controls/events.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -73,10 +73,21 @@ void ComboBox::Select(int index)
 
 void ComboBox::DropDownOnFocus()
 {
+    // A list dropped in the middle of a click would be closed again by it. The arrow drops the list by itself; a click
+    // into the box does so at its release.
     OnFocus(this, [this] {
-        if (count() > 0)
+        const bool clicked = underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton;
+        dropAtRelease_ = clicked && box_ && box_->underMouse();
+        if (!clicked && count() > 0)
             showPopup();
     });
+    if (box_) {
+        OnEvent(box_, QEvent::MouseButtonRelease, [this](QEvent&) {
+            if (std::exchange(dropAtRelease_, false) && count() > 0)
+                showPopup();
+            return false;
+        });
+    }
     OnKey(view(), [this](QKeyEvent& key) {
         const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Alt;
         const bool edits = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Left ||

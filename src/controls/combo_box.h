@@ -45,6 +45,7 @@ private:
 
     TextBox* box_ = nullptr;
     QString known_;
+    bool dropAtRelease_ = false;
 };
 
 } // namespace volley

@@ -6,6 +6,8 @@
 #include "core/text/numbers.h"
 #include "teamform/field_box.h"
 
+#include <QGuiApplication>
+
 #include <utility>
 
 namespace volley {
@@ -31,8 +33,13 @@ TeamHeader::TeamHeader(Team& team, const TeamFiles& files, const Hints& hints)
 
     OnFocus(attackTypes_, [this] { WarnOfReducing(); });
     OnFocusLost(attackTypes_, [this] {
-        if (isVisible())
-            CheckAttackTypes();
+        const auto check = [this] {
+            if (isVisible())
+                CheckAttackTypes();
+        };
+        // A message in the middle of a press would leave the pressed button down for good.
+        const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton;
+        QMetaObject::invokeMethod(this, check, pressing ? Qt::QueuedConnection : Qt::DirectConnection);
     });
 }
 

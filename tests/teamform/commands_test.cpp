@@ -52,6 +52,7 @@ TEST_F(CommandsTest, ARosterThatCannotBeWrittenIsNotShown)
 
 TEST_F(CommandsTest, StatisticsAreOfTheSelectedPlayerAndLeaveEditsUnsaved)
 {
+    Put("tigers.GAM", "1|Lions" + QByteArray("\r\n").repeated(9));
     StartWithTeam();
     Fill("txtInnings", "20");
     ExpectFilterFor("Bea");
