@@ -144,7 +144,7 @@ void CourtBoard::AddTargets(const Hints& hints)
         QWidget* marker = new Image(Indexed("Shape1", static_cast<int>(markers_.size())), "court-spot");
         markers_.push_back(Place(marker, {place + QPoint(0, 50), MarkerSize}));
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+    }
     ShowMarkers(false);
 }
 

@@ -126,13 +126,15 @@ QWidget* TeamForm::MakeButtonBar()
                     "Click to import players from other files. ( VexloStats or Text files )"});
     AddButton(row, {"cmdDeletePlayer", "&Delete", [this] { roster_->Delete(); },
                     "Delete a player from the team who did not play in any games"});
-    AddButton(row,
-              {"cmdRoster", "&Roster", [this] { commands_->ShowRosterReport(); }, "Print your team's roster to the stat viewer"});
+    AddButton(row, {"cmdRoster", "&Roster", [this] { commands_->ShowRosterReport(); },
+                    "Print your team's roster to the stat viewer"});
     beginGroup("Stats:");
-    AddButton(row, {"cmdStats", " &Player", [this] { commands_->ShowPlayerStats(); }, "Print the stats for the selected player"});
+    AddButton(row, {"cmdStats", " &Player", [this] { commands_->ShowPlayerStats(); },
+                    "Print the stats for the selected player"});
     AddButton(row, {"cmdTeamStats", " &Team", [this] { commands_->ShowTeamStats(); },
                     "Print a stat summary for every player on the team and a final team summary"});
-    AddButton(row, {"cmdNewGame", "&Games", [this] { commands_->OpenGames(); }, "Open the game form for adding game data"});
+    AddButton(row,
+              {"cmdNewGame", "&Games", [this] { commands_->OpenGames(); }, "Open the game form for adding game data"});
     return bar;
 }
 

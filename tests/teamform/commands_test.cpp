@@ -1,3 +1,5 @@
+#include "core/files/files.h"
+#include "core/settings/user_stat_names.h"
 #include "team_form_test.h"
 
 namespace volley {
@@ -5,6 +7,15 @@ namespace {
 
 class CommandsTest : public TeamFormTest {
 protected:
+    /// The files that the Game Form and the filter dialog would otherwise announce as missing.
+    CommandsTest()
+    {
+        Put("tigers.GAM", "1|Eagles|10/01/26" + QByteArray("\r\n").repeated(8) + "1|\r\n");
+        Put("attack.dat", "Tip\r\nQuick\r\n");
+        Put("opponent.dat", "Eagles\r\n");
+        Put("tigers.def", EncodeLines(UserStatNames().Lines()));
+    }
+
     void ExpectFilterFor(const QString& who)
     {
         ExpectDialog("frmSorttype", [who] {
@@ -52,7 +63,6 @@ TEST_F(CommandsTest, ARosterThatCannotBeWrittenIsNotShown)
 
 TEST_F(CommandsTest, StatisticsAreOfTheSelectedPlayerAndLeaveEditsUnsaved)
 {
-    Put("tigers.GAM", "1|Lions" + QByteArray("\r\n").repeated(9));
     StartWithTeam();
     Fill("txtInnings", "20");
     ExpectFilterFor("Bea");
@@ -115,6 +125,23 @@ TEST_F(CommandsTest, GamesSavesFirstAndThenLocksTheRoster)
     }
     Click("cmdTeamClose");
     EXPECT_FALSE(Frame().IsOpen(WindowId::GameForm) || TeamIsOpen());
+}
+
+TEST_F(CommandsTest, AChangedMatchRefusesBothWaysOfClosing)
+{
+    StartWithTeam();
+    Fill("txtName", "Anna");
+    Frame().SwitchTo(WindowId::GameForm);
+    Fill("txtRunsGiven_3", "25");
+    Frame().SwitchTo(WindowId::TeamForm);
+    ExpectMessage("You must save changes in the Game form first");
+    Click("cmdTeamClose");
+    ExpectMessage("You must save changes in the game form first");
+    CloseBox();
+    EXPECT_TRUE(TeamIsOpen());
+
+    ExpectMessage("Ok to save changes to Anna?", Cancel);
+    Choose("frmTeamsOpen/lstPlayers", "Bea");
 }
 
 } // namespace
