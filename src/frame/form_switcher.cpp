@@ -1,5 +1,6 @@
 #include "frame/form_switcher.h"
 
+#include "controls/grid.h"
 #include "controls/messages.h"
 #include "frame/progress.h"
 
@@ -15,7 +16,7 @@ bool IsTeamWork(std::optional<WindowId> id)
 
 } // namespace
 
-FormSwitcher::FormSwitcher(const Workspace& workspace, Shell& shell, ChildArea& area)
+FormSwitcher::FormSwitcher(Workspace& workspace, Shell& shell, ChildArea& area)
     : workspace_(workspace), shell_(shell), area_(area)
 {
     QObject::connect(&area, &ChildArea::Minimised, &area, [this](WindowId id) {
@@ -97,6 +98,7 @@ void FormSwitcher::RunFilter()
     const QString subject = shell_.Load<ViewerWindow>().Subject();
     const bool confirmed = shell_.Statistics().ShowFilter({.caption = "Stat Filter for " + subject});
     area_.Show(WindowId::StatViewer);
+    workspace_.definition.nameColumnWidth = shell_.Load<ViewerWindow>().ReportGrid().ColWidth(0);
     if (confirmed)
         shell_.Statistics().CompileStatsReport(subject, StatisticsService::Filter::AsItStands);
 }

@@ -11,7 +11,7 @@ namespace volley {
 
 class FormSwitcher {
 public:
-    FormSwitcher(const Workspace& workspace, Shell& shell, ChildArea& area);
+    FormSwitcher(Workspace& workspace, Shell& shell, ChildArea& area);
 
     void SwitchTo(WindowId id);
     void RunFilter();
@@ -25,7 +25,7 @@ private:
     void ShowGameForm();
     void ShowGraphViewer();
 
-    const Workspace& workspace_;
+    Workspace& workspace_;
     Shell& shell_;
     ChildArea& area_;
     std::set<WindowId> newlyMinimised_;

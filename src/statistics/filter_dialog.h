@@ -26,6 +26,8 @@ public:
 
     /// Reads the lists anew and shows the dialog modally.
     Outcome Ask(const FilterRequest& request);
+    /// Sets the dialog up as for a showing, without one.
+    void Apply(const FilterRequest& request);
     void EnableOption(ReportOption option, bool enabled);
 
     /// As they were read for the last showing.
@@ -47,7 +49,6 @@ private:
     QLayout* BreakdownBar();
     void ToggleAutoHelp();
 
-    void Apply(const FilterRequest& request);
     [[nodiscard]] bool ReadStatNames();
     void ReadLists();
     void ListAttackTypes();

@@ -17,6 +17,22 @@
 namespace volley {
 namespace {
 
+FilterRequest SeasonFilter(const QString& who, const QString& caption)
+{
+    using enum ReportOption;
+    const bool team = who == TeamSubject;
+    FilterRequest request{.caption = "Stat Filter for " + caption,
+                          .enabled = {{ShowGameDates, !team},
+                                      {TrimOpponentNames, !team},
+                                      {ShowGameTypes, !team},
+                                      {GroupCutAndTraded, team},
+                                      {OpponentsStats, team}},
+                          .homeAndAwayEnabled = true};
+    if (team)
+        request.enabled[PlayerNumbers] = true;
+    return request;
+}
+
 void ShowWarning(QWidget* parent, const DataWarning& warning)
 {
     switch (warning.kind) {
@@ -49,7 +65,10 @@ Statistics::~Statistics() = default;
 
 bool Statistics::CompileStatsReport(const QString& who, Filter filter)
 {
-    if ((filter == Filter::Ask || !filterConfirmed_) && !AskSeasonFilter(who, who))
+    // Even unseen the dialog follows the subject, since the Filter command shows it as the last report left it.
+    if (filter == Filter::AsItStands && filterConfirmed_)
+        Dialog().Apply(SeasonFilter(who, who));
+    else if (!ShowFilter(SeasonFilter(who, who)))
         return false;
 
     const bool complete = Compile(who, [this](const SeasonRequest& request) {
@@ -69,7 +88,7 @@ bool Statistics::CompileStatsReport(const QString& who, Filter filter)
 bool Statistics::CompileLeagueFile()
 {
     workspace_.filter.home = workspace_.filter.away = true;
-    if (!AskSeasonFilter(TeamSubject, "League File"))
+    if (!ShowFilter(SeasonFilter(TeamSubject, "League File")))
         return false;
 
     return Compile(TeamSubject, [this](const SeasonRequest& request) {
@@ -85,7 +104,9 @@ bool Statistics::CompileLeagueFile()
 bool Statistics::ShowFilter(const FilterRequest& request)
 {
     const FilterDialog::Outcome outcome = Dialog().Ask(request);
-    filterConfirmed_ = !request.seasonReportsAskAgain && (filterConfirmed_ || outcome == FilterDialog::Outcome::Ok);
+    // A showing that offered no match types, as for one match or a merge, cannot stand for a season report's.
+    const bool confirmed = outcome == FilterDialog::Outcome::Ok && request.typesEnabled;
+    filterConfirmed_ = !request.seasonReportsAskAgain && (filterConfirmed_ || confirmed);
     if (outcome == FilterDialog::Outcome::Closed)
         Unload();
     if (outcome != FilterDialog::Outcome::Ok)
@@ -173,22 +194,6 @@ bool Statistics::Compile(const QString& who, const std::function<bool(const Seas
                             workspace_.filter, layout, workspace_.pageSetup.heading, StatNames().OfficialLabel()});
     });
     return complete;
-}
-
-bool Statistics::AskSeasonFilter(const QString& who, const QString& caption)
-{
-    using enum ReportOption;
-    const bool team = who == TeamSubject;
-    FilterRequest request{.caption = "Stat Filter for " + caption,
-                          .enabled = {{ShowGameDates, !team},
-                                      {TrimOpponentNames, !team},
-                                      {ShowGameTypes, !team},
-                                      {GroupCutAndTraded, team},
-                                      {OpponentsStats, team}},
-                          .homeAndAwayEnabled = true};
-    if (team)
-        request.enabled[PlayerNumbers] = true;
-    return ShowFilter(request);
 }
 
 FilterDialog& Statistics::Dialog()

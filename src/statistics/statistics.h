@@ -36,7 +36,6 @@ private:
     /// The steps that every compile shares. `compile` stores its result, and is true when there was one.
     bool Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile);
 
-    bool AskSeasonFilter(const QString& who, const QString& caption);
     FilterDialog& Dialog();
     UserStatNames StatNames() const;
     StatHeadings WithHeadingsFile(const StatHeadings& builtIn, const ReportDefinition& definition);

@@ -65,6 +65,31 @@ TEST_F(CompileTest, AFurtherSubjectTakesTheFilterAsItStandsOnceItWasAsked)
     EXPECT_TRUE(Statistics().CompileStatsReport("TEAM", Filter::AsItStands));
 }
 
+TEST_F(CompileTest, AFilterConfirmedWithoutItsMatchTypesDoesNotStandForASeasonReport)
+{
+    ExpectFilter();
+    ASSERT_TRUE(Statistics().ShowFilter({.typesEnabled = false}));
+    ExpectFilter([] { EXPECT_EQ(Text("frmSorttype"), "Stat Filter for Ann"); });
+    EXPECT_TRUE(Statistics().CompileStatsReport("Ann", Filter::AsItStands));
+}
+
+TEST_F(CompileTest, TheFilterCommandOffersTheOptionsOfTheSubjectOnViewAndKeepsItsNameWidth)
+{
+    ExpectFilter();
+    ASSERT_TRUE(Compile("TEAM"));
+    Choose("cmbPlayers", "Ann");
+    Find<Grid>("GridStats").SetColWidth(0, 2345);
+
+    ExpectFilter(
+        [] {
+            EXPECT_TRUE(IsEnabled("chkStats_3"));
+            EXPECT_FALSE(IsEnabled("chkStats_10"));
+        },
+        "cmdCancel");
+    Frame().RunFilter();
+    EXPECT_EQ(Shared().definition.nameColumnWidth, 2345);
+}
+
 TEST_F(CompileTest, TheFilterCommandAsksOnce)
 {
     Frame().Show(WindowId::StatViewer);

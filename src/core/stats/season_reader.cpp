@@ -1,6 +1,5 @@
 #include "core/stats/season_reader.h"
 
-#include "core/files/code_page.h"
 #include "core/files/files.h"
 #include "core/matches/match_file.h"
 #include "core/stats/derived_stats.h"
@@ -77,7 +76,7 @@ PlayerSeason SeasonReader::Accumulate(const PlayerFile& file, const QString& nam
     RunningTotals totals(definition_.PercentFactor());
     checkOrderAfter(0, false);
     for (int blocksRead = 0; const PlayerBlock& block : file.Blocks()) {
-        lastMatchNumber_ = Decode(block.header).section(u'|', 1);
+        lastMatchNumber_ = block.NumberText();
         if (++blocksRead == std::ssize(file.Blocks()) && block.cutShort)
             throw FileError(ErrorNumber::PastEndOfFile);
 
