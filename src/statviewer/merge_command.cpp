@@ -12,8 +12,6 @@
 namespace volley {
 namespace {
 
-enum Page { PlayersPage, TotalsPage, UnusedPage, StandingsPage };
-
 constexpr int HeadingLimit = 32000;
 
 ReportPage ReadPage(const QString& path)
@@ -45,7 +43,8 @@ bool MergeCommand::Run()
 void MergeCommand::Merge()
 {
     context_.workspace.dialogFolder = context_.workspace.teamFolder;
-    const MergeOptions beforeFilter = OptionsInForce();
+    const ReportDefinition beforeFilter = context_.workspace.definition;
+    context_.shell.Statistics().BuildStatLayout(beforeFilter); // What it has to tell comes before any question.
     bool adding = !TrimBlanks(view_.HeadingBox().Text()).isEmpty();
     if (adding && AskYesNo(&view_, "Do you want to clear the current stat report ?", {.icon = QMessageBox::Question})) {
         document_.Blank();
@@ -68,9 +67,8 @@ void MergeCommand::Merge()
         context_.shell.Printing().AutoAdjustGrid();
 }
 
-MergeOptions MergeCommand::OptionsInForce() const
+MergeOptions MergeCommand::OptionsUnder(const ReportDefinition& definition) const
 {
-    const ReportDefinition& definition = context_.workspace.definition;
     return {context_.shell.Statistics().BuildStatLayout(definition), definition.Has(ReportOption::AbbreviatedHeadings),
             definition.Has(ReportOption::Percentages)};
 }
@@ -94,7 +92,7 @@ bool MergeCommand::StartNew()
     if (title.isEmpty())
         return false;
 
-    merge_.emplace(OptionsInForce(), title);
+    merge_.emplace(OptionsUnder(context_.workspace.definition), title);
     document_.Blank();
     view_.Show({.subject = view_.Subjects().currentText(),
                 .heading = {title, "Player Stats:"},
@@ -103,15 +101,16 @@ bool MergeCommand::StartNew()
     return true;
 }
 
-bool MergeCommand::StartAdding(const MergeOptions& options)
+bool MergeCommand::StartAdding(const ReportDefinition& definition)
 {
     const bool hasPages = document_.PageOnView().has_value();
     if (hasPages && !document_.SwitchPage(PlayersPage))
         return false;
 
     ReportPage page = view_.Page();
-    const auto earlier = [&](Page number) { return hasPages ? ReadPage(document_.PagePath(number)) : ReportPage{}; };
-    merge_.emplace(options, page.heading.value(0), earlier(TotalsPage), earlier(StandingsPage));
+    const auto earlier = [&](LeaguePage number) { return hasPages ? ReadPage(document_.PagePath(number)) : ReportPage{}; };
+    // Only now that the filter has been shown do the headings bear the coach's names for the user stats.
+    merge_.emplace(OptionsUnder(definition), page.heading.value(0), earlier(TotalsPage), earlier(StandingsPage));
     if (view_.Stats().Cols() == 1 && view_.Stats().Rows() == 1)
         view_.Stats().Show({merge_->HeadingRow()});
     return true;

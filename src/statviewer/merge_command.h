@@ -18,10 +18,10 @@ public:
 
 private:
     void Merge();
-    MergeOptions OptionsInForce() const;
+    MergeOptions OptionsUnder(const ReportDefinition& definition) const;
     bool ShowFilter() const;
     bool StartNew();
-    bool StartAdding(const MergeOptions& options);
+    bool StartAdding(const ReportDefinition& definition);
     void MergeChosenFiles();
     void MergeFile(const QString& path);
     void WritePages() const;

@@ -13,7 +13,6 @@ namespace volley {
 namespace {
 
 constexpr int MaxLines = 32767;
-constexpr int StandingsPage = 3;
 
 void ShowOutOfMemory(QWidget* parent, const QString& path)
 {
@@ -80,7 +79,8 @@ bool ReportDocument::SwitchPage(int page)
 
 bool ReportDocument::Save()
 {
-    if (path_.isEmpty() || NameOf(path_).contains("report1"))
+    // Open takes any file, and a match or player file must not come back as a report.
+    if (const QString name = NameOf(path_); path_.isEmpty() || name.contains("report1") || IsStatsFileName(name))
         return SaveAs(SaveForm::Report);
     if (edited_ && SaveStatFile(path_, SaveForm::Report))
         edited_ = false;
@@ -176,7 +176,7 @@ void ReportDocument::Split(const std::vector<PageText>& pages)
     for (int page = 0; page < MaxPages; ++page) {
         const PageText text = page < std::ssize(pages) ? pages[page] : PageText{};
         WriteLines(PagePath(page), text.lines);
-        const bool withoutPlayers = page > 0 && page < StandingsPage && HasOnlyTotals(text);
+        const bool withoutPlayers = page > 0 && page < MaxPages - 1 && HasOnlyTotals(text);
         if (!withoutPlayers && !text.EndsAtTitle())
             titles[page] = text.title;
     }

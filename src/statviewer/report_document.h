@@ -9,6 +9,9 @@
 
 namespace volley {
 
+/// The pages of a league report, which leaves the third unused.
+enum LeaguePage { PlayersPage, TotalsPage, UnusedPage, StandingsPage };
+
 /// A report is split into the page files PAGE1 to PAGE4 of the data folder, and the tabs show these.
 class ReportDocument : public QObject {
 public:

@@ -7,6 +7,8 @@
 #include "controls/ribbon.h"
 #include "controls/twips.h"
 #include "core/files/files.h"
+#include "core/settings/headings_file.h"
+#include "core/stats/season_report.h"
 #include "core/text/fields.h"
 #include "frame/errors.h"
 #include "frame/file_dialog.h"
@@ -79,7 +81,7 @@ void StatViewer::Load()
         for (const Player& player : workspace_.open->team.players)
             subjects << player.name;
     }
-    view_->Subjects().SetItems(subjects << "TEAM");
+    view_->Subjects().SetItems(subjects << TeamSubject);
 
     settings_ = ParseViewerSettings(ReadLinesIfReadable(SettingsPath()));
     formatBar_->ApplySettings();
@@ -139,7 +141,7 @@ QString StatViewer::Subject() const
         if (TrimBlanks(subjects.itemText(index)) == TrimBlanks(subjects.currentText()))
             return subjects.itemText(index);
     }
-    return "TEAM";
+    return TeamSubject;
 }
 
 StyledText StatViewer::Heading() const
@@ -403,7 +405,7 @@ void StatViewer::Exit()
 
 void StatViewer::EditStatHeadings()
 {
-    const QString file = "headings.inf";
+    const QString file = HeadingsFile;
     ShowMessage(this,
                 "Caution:  When editing this file you must make sure you don't add any additional lines or delete "
                 "lines.  Also, you must preserve the Abbreviation,Full Names sequence.  Do not leave out the "

@@ -42,6 +42,7 @@ TEST(ReportSort, OrdersEveryKindOfCell)
          {"Bo", "", "anna", "Zoe", "Amy", "10 Z", "9 Y"},
          {"9 Y", "10 Z", "Amy", "anna", "Bo", "Zoe", ""}},
         {"Name", 0, true, {"", "Amy", "", "zoe", "Bo"}, {"zoe", "Bo", "Amy", "", ""}},
+        {"Team", 0, false, {"14U Red", "Aces", "14u blue", "12U Red"}, {"12U Red", "14u blue", "14U Red", "Aces"}},
         {"Type", 1, false, {"League", "Season", "scrimmage"}, {"Season", "scrimmage", "League"}},
         {"Date",
          1,

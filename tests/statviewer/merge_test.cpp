@@ -24,7 +24,7 @@ protected:
     void PutLeague(const QString& file, const QString& team, MatchTally tally, float kills) const
     {
         StatValues values;
-        values[Stat::Kills] = kills;
+        values[Stat::Kills] = values[Stat::GoodAttacks] = kills;
         QStringList lines{LeagueHeader{team, "10-14-2026"}.Format(), LeagueRecord{team, "2026", tally}.Format(),
                           LeagueRow{"Star", team + ":2026", values}.Format(),
                           LeagueRow{team, "Team Totals:2026", values}.Format()};
@@ -115,6 +115,19 @@ TEST_F(MergeTest, AddsToTheMergedReportAfterAColumnMove)
     EXPECT_THAT(Under("K"), ElementsAre(" 11", " 33"));
     Click("lblTabs_3");
     EXPECT_THAT(Under("Team"), ElementsAre("Aces", "Cats"));
+}
+
+TEST_F(MergeTest, AddsToASavedReportUnderTheCoachsNamesForTheUserStats)
+{
+    WriteLines("tigers.def", UserStatNames({"Tips"}).Lines());
+    ShowReport("TEAM|Fall|:end:|Name,Team,Tips,|Star,Aces:2026,11,", "fall.sts");
+
+    ExpectMessage("Do you want to clear the current stat report ?", QMessageBox::No);
+    ExpectFilter();
+    ExpectFile("c.lea");
+    ExpectFileDialog(std::nullopt);
+    Menu("mnuOpen_3");
+    EXPECT_THAT(Under("Tips"), ElementsAre("11", " 33"));
 }
 
 TEST_F(MergeTest, ACancelledMergeLeavesABlankReportThatOverwritesNothing)

@@ -53,6 +53,15 @@ TEST_F(SavingTest, SaveAsGuardsTheStatsAndAsksBeforeReplacing)
     EXPECT_THAT(Lines("tigers.1"), ElementsAre("Ann"));
 }
 
+TEST_F(SavingTest, APlayerFileThatWasOpenedAsAReportIsNotSavedOver)
+{
+    const QString stats = "Ann|Game# ,|0,0,";
+    ShowReport(stats, "tigers.1");
+    ExpectFileDialog(std::nullopt);
+    Menu("mnuSave_1");
+    EXPECT_EQ(Lines("tigers.1"), LinesOf(stats));
+}
+
 TEST_F(SavingTest, AFailedSaveLeavesTheReportEditedAndTheWindowOpen)
 {
     ShowReport(OnePage);

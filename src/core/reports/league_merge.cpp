@@ -1,5 +1,6 @@
 #include "core/reports/league_merge.h"
 
+#include "core/stats/stat_rows.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
@@ -88,10 +89,7 @@ LeagueMerge::LeagueMerge(MergeOptions options, const QString& title, ReportPage 
 
 QStringList LeagueMerge::HeadingRow() const
 {
-    QStringList headings{"Name", "Team"};
-    for (const Stat stat : options_.layout.Columns())
-        headings << Heading(stat, options_.abbreviated);
-    return headings;
+    return QStringList{"Name", "Team"} + ColumnHeadings(options_.layout, options_.abbreviated);
 }
 
 void LeagueMerge::Add(const LeagueTeam& team, Table& players)

@@ -18,8 +18,9 @@ enum class Rank { Date, Value, Zero, Blank };
 struct Key {
     bool belowMinimum = false;
     Rank rank = Rank::Value;
+    bool isWord = false; ///< Every word is greater than every figure.
     double number = 0;
-    QString text; ///< Folded; empty for a figure, so that every word is greater than every figure.
+    QString text; ///< Folded. Empty for a plain figure, but not for a name such as "14U Blue".
     std::size_t row = 0;
 };
 
@@ -31,9 +32,12 @@ Key KeyOf(const QString& cell, bool isDate, bool ascending)
     if (const std::optional<QDate> date = isDate ? ParseDate(text) : std::nullopt)
         return {.rank = Rank::Date, .number = static_cast<double>(date->toJulianDay())};
     if (text.front() > u':')
-        return {.text = text.toCaseFolded()};
+        return {.isWord = true, .text = text.toCaseFolded()};
     const double number = LeadingNumber(text);
-    return {.rank = ascending && number == 0 ? Rank::Zero : Rank::Value, .number = number};
+    const bool hasLetters = std::ranges::any_of(text, [](QChar character) { return character.isLetter(); });
+    return {.rank = ascending && number == 0 ? Rank::Zero : Rank::Value,
+            .number = number,
+            .text = hasLetters ? text.toCaseFolded() : QString()};
 }
 
 class MinimumFilter {
@@ -95,8 +99,9 @@ bool SortRows(Table& table, int column, const SortOptions& options, const Progre
         const bool upward = options.ascending != (column == 0 || a.rank == Rank::Date);
         const Key& low = upward ? a : b;
         const Key& high = upward ? b : a;
-        const int order = low.text.compare(high.text);
-        return order != 0 ? order < 0 : low.number < high.number;
+        if (low.isWord != high.isWord || low.number != high.number)
+            return std::tie(low.isWord, low.number) < std::tie(high.isWord, high.number);
+        return low.text < high.text;
     };
     const bool complete =
         SortInPasses(keys, less, [&](int percent) { return progress(percent, "Sorting by " + name); });
