@@ -108,7 +108,9 @@ bool MergeCommand::StartAdding(const ReportDefinition& definition)
         return false;
 
     ReportPage page = view_.Page();
-    const auto earlier = [&](LeaguePage number) { return hasPages ? ReadPage(document_.PagePath(number)) : ReportPage{}; };
+    const auto earlier = [&](LeaguePage number) {
+        return hasPages ? ReadPage(document_.PagePath(number)) : ReportPage{};
+    };
     // Only now that the filter has been shown do the headings bear the coach's names for the user stats.
     merge_.emplace(OptionsUnder(definition), page.heading.value(0), earlier(TotalsPage), earlier(StandingsPage));
     if (view_.Stats().Cols() == 1 && view_.Stats().Rows() == 1)

@@ -35,12 +35,7 @@ QMarginsF PageSetup::MarginsInTwips() const
 
 PageSetup ReadPageSetup()
 {
-    QStringList lines;
-    try {
-        lines = ReadLines(FileName);
-    } catch (const FileError&) {
-        return {};
-    }
+    QStringList lines = ReadLinesIfReadable(FileName);
     lines += StoredLines({}).mid(lines.size());
 
     PageSetup setup{.header = std::nullopt};
