@@ -112,6 +112,9 @@ bool Lifetime::Exit()
         teams_.CloseReports();
     else if (!teams_.Close())
         return false;
+    // It stays when its report was to be saved and could not be.
+    if (shell_.IsOpen(WindowId::StatViewer))
+        return false;
 
     // Settings that cannot be stored are no reason to keep the user in the program.
     shell_.Status().SetStatusLine("Saving Defaults ..");

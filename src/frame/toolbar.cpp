@@ -166,10 +166,12 @@ void Toolbar::Refresh()
 {
     const bool hasTeam = workspace_.open.has_value();
     const bool hasViewer = shell_.IsOpen(WindowId::StatViewer);
+    const std::optional<WindowId> working = area_.Working();
     hadTeam_ |= hasTeam;
 
     open_->setEnabled(!hasTeam);
-    save_->setEnabled(hasTeam || !hadTeam_);
+    // A plan, and a report of it, can be saved without a team.
+    save_->setEnabled(hasTeam || !hadTeam_ || working.has_value());
     print_->setIcon(Picture(workspace_.printer.IsHolding() ? "print-held" : "print"));
 
     form_->setVisible(hasTeam);
@@ -181,7 +183,6 @@ void Toolbar::Refresh()
     filter_->setChecked(false);
     planTypes_->setVisible(shell_.IsOpen(WindowId::Planner));
 
-    const std::optional<WindowId> working = area_.Working();
     for (const Switch& entry : Switches) {
         switches_[entry.window]->setChecked(entry.window == working);
         if (entry.window == working)

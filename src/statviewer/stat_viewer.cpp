@@ -386,7 +386,10 @@ void StatViewer::PrintWithDialog()
 void StatViewer::PrintRows(PrintService::Rows rows)
 {
     ShowHint("Printing Stat Report");
+    const bool autoHelp = shell_.AutoHelp();
+    shell_.SetAutoHelp(false);
     shell_.Printing().PrintStatGrid(rows);
+    shell_.SetAutoHelp(autoHelp);
 }
 
 void StatViewer::SendHeldPage()

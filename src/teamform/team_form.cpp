@@ -259,7 +259,7 @@ bool TeamForm::Copy()
 {
     if (showsCourt_)
         court_->Board().SetCopying(true);
-    return showsCourt_;
+    return true;
 }
 
 void TeamForm::CalcTeamRecord()

@@ -115,6 +115,14 @@ TEST_F(MainWindowTest, APlannerThatRefusesStopsTheExitBeforeTheTeamCloses)
     EXPECT_TRUE(Shared().open);
 }
 
+TEST_F(MainWindowTest, AReportThatCouldNotBeSavedStopsTheExit)
+{
+    ShowStubborn(WindowId::StatViewer);
+    EXPECT_FALSE(Window().close());
+    ASSERT_FALSE(Shared().open);
+    EXPECT_FALSE(Window().close());
+}
+
 TEST_F(MainWindowTest, ExitRemindsOfAnUnsavedTeamAndItsCancelStopsIt)
 {
     Fill("txtTeam", "Lions");
@@ -190,6 +198,37 @@ TEST_F(MainWindowTest, CutAndPasteActOnTheBoxThatHasTheFocus)
     Click("GroupEdit3D1_2");
     EXPECT_EQ(Text("txtName"), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "AnnAnn");
+}
+
+TEST_F(MainWindowTest, CopyOnTheTeamFormIsForTheCourtAlone)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    Focus("txtName");
+    Press(Qt::CTRL | Qt::Key_A);
+    Click("Picture1/GroupEdit3D1_1");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(MainWindowTest, SaveServesThePlannerAfterTheTeamHasClosed)
+{
+    Menu("menuClose");
+    EXPECT_FALSE(IsEnabled("Picture1/GroupPush3D1_1"));
+    Click("GroupPushForm_0");
+    ExpectFileDialog("fall");
+    Click("Picture1/GroupPush3D1_1");
+    EXPECT_TRUE(Exists("fall.pln"));
+}
+
+TEST_F(MainWindowTest, AutoHelpIsOffWhileAReportPrints)
+{
+    ShowReport();
+    Click("Help3D1");
+    ExpectDialog(PrintDialog, [this] {
+        EXPECT_FALSE(Frame().AutoHelp());
+        SaveAsPdf("report.pdf")();
+    });
+    Click("Picture1/GroupEdit3D1_0");
+    EXPECT_TRUE(IsChecked("Help3D1"));
 }
 
 TEST_F(MainWindowTest, PrintFormPrintsTheWindowAndReportsAFailure)
