@@ -4,11 +4,13 @@
 #include "core/settings/definition_files.h"
 #include "frame/errors.h"
 
+#include <utility>
+
 namespace volley {
 
-DefinitionList::DefinitionList(ReportDefinition& inUse, QWidget* parent) : inUse_(inUse), names_(ReadReportNames())
+DefinitionList::DefinitionList(ReportDefinition& inUse) : inUse_(inUse), names_(ReadReportNames())
 {
-    Load(FirstDefinition(), parent);
+    Load(FirstDefinition());
     if (!inUse_.HasAnySection())
         inUse_.Set(ReportOption::Offense, true);
 }
@@ -17,7 +19,8 @@ void DefinitionList::SwitchTo(int position, QWidget* parent)
 {
     Save(parent);
     position_ = position;
-    Load(inUse_, parent);
+    Load(inUse_);
+    TellIfNew(parent);
 }
 
 void DefinitionList::Store(QWidget* parent) const
@@ -26,12 +29,17 @@ void DefinitionList::Store(QWidget* parent) const
     Attempt(parent, [this] { WriteReportNames(names_); });
 }
 
-void DefinitionList::Load(const ReportDefinition& previous, QWidget* parent)
+void DefinitionList::Load(const ReportDefinition& previous)
 {
     fileName_ = DefinitionFileName(position_, names_[position_]);
     const LoadedDefinition loaded = LoadReportOptions(fileName_, previous);
     inUse_ = loaded.definition;
-    if (loaded.isNew) {
+    untold_ = loaded.isNew;
+}
+
+void DefinitionList::TellIfNew(QWidget* parent)
+{
+    if (std::exchange(untold_, false)) {
         ShowMessage(parent,
                     "Creating new printout options for " + names_[position_] +
                         "\n\nAny stat selection changes will automatically will be saved to the selected report"

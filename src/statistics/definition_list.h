@@ -13,7 +13,10 @@ namespace volley {
 class DefinitionList {
 public:
     /// Loads the first definition into `inUse`.
-    DefinitionList(ReportDefinition& inUse, QWidget* parent);
+    explicit DefinitionList(ReportDefinition& inUse);
+
+    /// Says, once, that the definition in use had no file yet.
+    void TellIfNew(QWidget* parent);
 
     const QStringList& Names() const { return names_; }
     int Position() const { return position_; }
@@ -29,13 +32,14 @@ public:
     void Store(QWidget* parent) const;
 
 private:
-    void Load(const ReportDefinition& previous, QWidget* parent);
+    void Load(const ReportDefinition& previous);
     void Save(QWidget* parent) const;
 
     ReportDefinition& inUse_;
     QStringList names_;
     int position_ = 0;
     QString fileName_;
+    bool untold_ = false;
 };
 
 } // namespace volley

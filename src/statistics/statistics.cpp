@@ -127,7 +127,10 @@ void Statistics::EnableOption(ReportOption option, bool enabled)
 void Statistics::LoadDefinition()
 {
     if (!definitions_)
-        definitions_.emplace(workspace_.definition, shell_.Widget());
+        definitions_.emplace(workspace_.definition);
+    // A plan on its way to the printer has nothing to do with stat selections: the notice waits for a report.
+    if (shell_.Current() != WindowId::Planner)
+        definitions_->TellIfNew(shell_.Widget());
 }
 
 StatLayout Statistics::BuildStatLayout(const ReportDefinition& definition)

@@ -60,6 +60,17 @@ TEST_F(PlanEditingTest, WalkingThroughAPlanChangesNothing)
     EXPECT_FALSE(IsEdited());
 }
 
+TEST_F(PlanEditingTest, AnActivityWithoutTimesGetsThemWhenTheEditorReachesTheTimetable)
+{
+    OpenPlan(Practice, 0, {"1|10|6:00 PM|6:10 PM", "2"});
+    ClickCell({2, 0});
+    EXPECT_EQ(Rows().last(), "2");
+    Type("\n\n");
+    EXPECT_EQ(Text("txtStatGrid"), "6:10 PM");
+    EXPECT_EQ(Rows().last(), "2||6:10 PM|6:10 PM");
+    EXPECT_FALSE(IsEdited());
+}
+
 TEST_F(PlanEditingTest, ArrowsLeaveTheCellFromTheEndsOfItsText)
 {
     OpenPlan(TeamSchedule, 0, {"1|06/05/16|Sunday"});

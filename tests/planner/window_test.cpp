@@ -63,6 +63,9 @@ TEST_F(PlannerTest, NeitherADamagedFileNorARefusedSaveCostsAPlan)
     ExpectMessage("bad.pln already exists", QMessageBox::No);
     Menu("mnuSavePlanAs");
     EXPECT_EQ(Bytes("bad.pln"), "no plan");
+    ExpectFileDialog("");
+    ExpectMessage("Please enter a valid file name");
+    Menu("mnuSavePlanAs");
 
     Type("1");
     Obstruct("my.pln");
@@ -118,6 +121,18 @@ TEST_F(PlannerTest, PrintShowsTheSheetOnViewInTheStatViewerWithoutAsking)
     EXPECT_TRUE(Shared().pageSetup.pageBreak);
     EXPECT_EQ(Bytes("my.pln"), stored);
     EXPECT_TRUE(IsEdited());
+}
+
+TEST_F(PlannerTest, TheNoticeOfNewPrintoutOptionsWaitsForAReport)
+{
+    RemoveFile("PRINTOUT.INF");
+    StartWithTeam();
+    ShowPlanner();
+    Menu("mnuPrintPlan");
+
+    Frame().Show(WindowId::TeamForm);
+    ExpectMessage("Creating new printout options");
+    Frame().Statistics().LoadDefinition();
 }
 
 TEST_F(PlannerTest, ALeagueIsScheduledScoredAndRanked)

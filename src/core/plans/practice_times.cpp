@@ -26,6 +26,11 @@ QString ClockText(int minutes)
     return TimeText(QTime(0, 0).addSecs(minutes * 60));
 }
 
+bool IsInTimetable(Cell cell)
+{
+    return cell.row > 0 && cell.col >= Minutes && cell.col <= EndTime;
+}
+
 bool IsReasonable(int minutes)
 {
     return std::in_range<std::int16_t>(minutes);
@@ -56,10 +61,15 @@ void RecalcPracticeTimes(Sheet& sheet)
     }
 }
 
+bool LacksTimes(const Sheet& sheet, Cell cell)
+{
+    return IsInTimetable(cell) && (sheet.IsBlank({cell.row, StartTime}) || sheet.IsBlank({cell.row, EndTime}));
+}
+
 void FollowPracticeEdit(Sheet& sheet, Cell cell)
 {
     const int row = cell.row;
-    if (row == 0 || cell.col < Minutes || cell.col > EndTime)
+    if (!IsInTimetable(cell))
         return;
 
     const std::optional<int> end = MinuteOfDay(sheet.Text({row, EndTime}));

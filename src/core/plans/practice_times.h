@@ -8,6 +8,9 @@ namespace volley {
 /// Derives all start and end times from the first start and the minutes. It stops where it cannot read them.
 void RecalcPracticeTimes(Sheet& sheet);
 
+/// Whether `cell` holds the minutes or a time of an activity that has no start or no end yet.
+bool LacksTimes(const Sheet& sheet, Cell cell);
+
 /// Brings the times into line after `cell` has changed. Only a changed end time changes the minutes.
 void FollowPracticeEdit(Sheet& sheet, Cell cell);
 

@@ -66,6 +66,7 @@ void CellEditor::Place()
     if (grid.Row() < grid.FixedRows())
         return PutAway();
     grid.GoTo(grid.Current());
+    sheets_.SupplyTimes(grid.Current());
     Load();
     grid.ScrollTo(cell_);
     Line().setFocus();

@@ -2,6 +2,7 @@
 
 #include "controls/basics.h"
 #include "core/plans/derived_sheets.h"
+#include "core/plans/practice_times.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -92,6 +93,14 @@ void PlanSheets::Edit(const std::function<void(SheetEdit&)>& edit)
 void PlanSheets::AddRow()
 {
     Edit([](SheetEdit& sheet) { sheet.Cells().AddRow(); });
+}
+
+void PlanSheets::SupplyTimes(Cell cell)
+{
+    if (plan_.type == PlanType::Practice && LacksTimes(CurrentSheet(), cell)) {
+        RecalcPracticeTimes(plan_.sheets[Index()]);
+        Display(Index());
+    }
 }
 
 void PlanSheets::RenumberRows()

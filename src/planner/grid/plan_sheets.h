@@ -40,6 +40,8 @@ public:
     void Change(const std::function<void(Plan&)>& change);
     void Edit(const std::function<void(SheetEdit&)>& edit);
     void AddRow();
+    /// Fills in a practice's times if `cell` is in its timetable and its row has none. Like a rebuild, this is no edit.
+    void SupplyTimes(Cell cell);
     /// Numbers the rows of the sheet shown, and locks the headings.
     void RenumberRows();
 

@@ -83,6 +83,10 @@ bool PlanDocument::SaveAs()
                                 .name = NameOf(Name())});
     if (!choice)
         return false;
+    if (choice->name.isEmpty()) {
+        ShowMessage(&sheets_, "Please enter a valid file name for saving");
+        return false;
+    }
     workspace_.dialogFolder = choice->folder;
 
     const QString path =
