@@ -73,28 +73,39 @@ void ComboBox::Select(int index)
 
 void ComboBox::DropDownOnFocus()
 {
+    const auto dropDown = [this] {
+        if (currentText() != itemText(currentIndex()))
+            SetText(currentText());
+        if (count() > 0)
+            showPopup();
+    };
     // A list dropped in the middle of a click would be closed again by it. The arrow drops the list by itself; a click
     // into the box does so at its release.
-    OnFocus(this, [this] {
+    OnFocus(this, [this, dropDown] {
         const bool clicked = underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton;
         dropAtRelease_ = clicked && box_ && box_->underMouse();
-        if (!clicked && count() > 0)
-            showPopup();
+        if (!clicked)
+            dropDown();
     });
     if (box_) {
-        OnEvent(box_, QEvent::MouseButtonRelease, [this](QEvent&) {
-            if (std::exchange(dropAtRelease_, false) && count() > 0)
-                showPopup();
+        OnEvent(box_, QEvent::MouseButtonRelease, [this, dropDown](QEvent&) {
+            if (std::exchange(dropAtRelease_, false))
+                dropDown();
             return false;
         });
     }
+    // Qt would choose the list's first entry on Enter, highlighted or not.
+    OnEvent(view(), QEvent::ShortcutOverride, [](QEvent& key) { return IsEnter(static_cast<QKeyEvent&>(key)); });
     OnKey(view(), [this](QKeyEvent& key) {
         const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Alt;
         const bool edits = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Left ||
                            key.key() == Qt::Key_Right || (!key.text().isEmpty() && key.text()[0].isPrint());
-        if (!leaves && !(edits && box_))
+        if (!leaves && !IsEnter(key) && !(edits && box_))
             return false;
+        const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
         hidePopup();
+        if (IsEnter(key) && !highlighted.isEmpty())
+            Select(highlighted.first().row());
         QCoreApplication::sendEvent(this, &key);
         return true;
     });

@@ -26,7 +26,8 @@ public:
     /// Chooses an entry as the user would, unless it is the chosen one already. -1 chooses none, silently.
     void Select(int index);
 
-    /// Drops the list down whenever the box gains the focus. Typing, Tab and Alt close it and go on to the box.
+    /// Drops the list down whenever the box gains the focus. Typing, Tab and Alt close it and go on to the box; so
+    /// does Enter, after choosing the highlighted entry.
     void DropDownOnFocus();
 
 signals:

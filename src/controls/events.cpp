@@ -2,10 +2,13 @@
 
 #include "controls/spin.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace volley {
 namespace {
@@ -83,8 +86,14 @@ void OnFocus(QWidget* control, std::function<void()> handler)
 void OnFocusLost(QWidget* control, std::function<void()> handler)
 {
     OnFocusMove(control, [handler = std::move(handler)](bool gained) {
-        if (!gained)
-            handler();
+        if (gained)
+            return;
+        const bool pressed = QApplication::mouseButtons() != Qt::NoButton;
+        const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        handler();
+        // A question has come up under the press and taken its release, which would leave the button down.
+        if (button && pressed && QApplication::mouseButtons() == Qt::NoButton)
+            QTimer::singleShot(0, button, [button] { button->setDown(false); });
     });
 }
 

@@ -212,8 +212,8 @@ void GameForm::AddCommandRow()
             ShowHint("Cancel adding players to game");
     });
     OnHover(viewButton_, [this] {
-        if (form_.shell.AutoHelp() && form_.model.View() != LeftView::Dial)
-            ShowHint("Click to add additional players to the selected game");
+        if (form_.model.View() != LeftView::Dial)
+            form_.hints.Offer("Click to add additional players to the selected game");
     });
 
     saveButton_ = AddCommand("cmdSaveGame", {}, [this] { matches_.AddOrSave(); });

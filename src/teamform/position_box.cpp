@@ -1,6 +1,5 @@
 #include "teamform/position_box.h"
 
-#include "controls/events.h"
 #include "controls/messages.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
@@ -8,9 +7,6 @@
 #include "core/text/fields.h"
 #include "frame/errors.h"
 #include "teamform/field_box.h"
-
-#include <QAbstractItemView>
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -35,9 +31,6 @@ PositionBox::PositionBox() : ComboBox("cmbPosition", WithoutSeparators())
     });
 
     DropDownOnFocus();
-    OnKey(view(), [this](QKeyEvent& key) { return IsEnter(key) && PassOnEnter(key); });
-    // Qt would choose the list's first entry on Enter, highlighted or not.
-    OnEvent(view(), QEvent::ShortcutOverride, [](QEvent& key) { return IsEnter(static_cast<QKeyEvent&>(key)); });
 }
 
 void PositionBox::Load(const QString& folder)
@@ -51,17 +44,6 @@ void PositionBox::Load(const QString& folder)
         return;
     }
     Attempt(this, [this] { SetItems(ReadPositionList(path_) << NewPosition); });
-}
-
-/// One Enter takes the highlighted entry, if there is one, and also does what it does in any other box.
-bool PositionBox::PassOnEnter(QKeyEvent& enter)
-{
-    const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
-    hidePopup();
-    if (!highlighted.isEmpty())
-        Select(highlighted.first().row());
-    QCoreApplication::sendEvent(this, &enter);
-    return true;
 }
 
 void PositionBox::AddPosition()

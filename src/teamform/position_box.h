@@ -20,7 +20,6 @@ signals:
     void Edited();
 
 private:
-    bool PassOnEnter(QKeyEvent& enter);
     void AddPosition();
     std::optional<QString> AskPosition();
 

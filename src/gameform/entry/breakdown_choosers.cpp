@@ -17,10 +17,7 @@ void AddBreakdownChoosers(FormContext& form, MatchEditor& editor, QWidget* strip
         form.hints.OnHover(
             button, "Click to set the Current Game being tracked or MATCH to display totals for the entire match.");
         QObject::connect(button, &Button::clicked, form.window, [&editor, slot] { editor.SwitchGameSlot(slot); });
-        form.Mirror([&sheet, button, slot] {
-            if (sheet.Slot() == slot)
-                button->setChecked(true);
-        });
+        form.Mirror([&sheet, button, slot] { button->setChecked(sheet.Slot() == slot); });
     }
 
     form.layout.Place(strip, MakeCaption("lblRotate", "Rotation"), {878, 6, 114, 24});

@@ -66,7 +66,6 @@ Button* MakeTab(const QString& name, const QString& caption)
 {
     auto* tab = new Button(name, caption);
     tab->setCheckable(true);
-    tab->setAutoExclusive(true);
     SetBold(*tab);
     tab->setStyleSheet(QString("QPushButton { background: white; border: 1px solid %1; border-radius: 4px; outline: 0 }"
                                "QPushButton:checked { background: %2; border-color: %2; color: white }"

@@ -54,7 +54,8 @@ void PageArea::Show()
     const MatchModel& model = form_.model;
     const Page shown = model.ShownPage();
     Button* button = buttons_[static_cast<std::size_t>(shown)];
-    button->setChecked(true);
+    for (Button* each : buttons_)
+        each->setChecked(each == button);
     for (const PageDesign& design : Pages)
         SetShown(Sheet(design.page), design.page == shown, button);
 

@@ -10,6 +10,8 @@
 #include "gameform/records/value_list.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QTimer>
 
 namespace volley {
 namespace {
@@ -111,6 +113,9 @@ void HeaderStrip::AddOpponent()
     form_.hints.OnFocus(opponent_, "Enter the opposing team's name, Hint: Selected game in list box is the default");
     OnFocus(opponent_, [this] {
         opponent_->lineEdit()->selectAll();
+        // A press is still to place the cursor.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTimer::singleShot(0, opponent_->lineEdit(), &QLineEdit::selectAll);
         HideSpin();
     });
     OnFocusLost(opponent_, [this] { CheckOpponent(); });

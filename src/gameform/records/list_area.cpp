@@ -68,7 +68,6 @@ ListArea::ListArea(FormContext& form, MatchEditor& editor, MatchCommands& matche
     AddMatchList();
     AddBench();
     AddLineup();
-    AddLineupHints();
     form.Mirror([this] { Show(); });
 }
 
@@ -98,12 +97,7 @@ void ListArea::AddMatchList()
             lineup_.Choose(0);
         form_.Focus(Spot::Lineup);
     });
-    const auto hint = [this] { HintUnlessViewing("Click to select games. Double click to print the selected game."); };
-    OnFocus(matchList_, hint);
-    OnHover(matchList_, [this, hint] {
-        if (form_.shell.AutoHelp())
-            hint();
-    });
+    HintUnlessViewing(matchList_, "Click to select games. Double click to print the selected game.");
 }
 
 void ListArea::AddBench()
@@ -127,8 +121,7 @@ void ListArea::AddBench()
     });
     OnFocusLost(bench_, [this] { bench_->Highlight(-1); });
     OnPress(bench_, [this] {
-        if (form_.shell.AutoHelp())
-            form_.hints.Show("Double Click or Drag Player Over the Line Up Box to Add to the match");
+        form_.hints.Offer("Double Click or Drag Player Over the Line Up Box to Add to the match");
         model_.ShowPage(Page::Basic);
     });
     form_.hints.OnFocus(bench_, "Select players by line up order for current game. "
@@ -167,20 +160,11 @@ void ListArea::AddLineup()
         lineup_.MarkSubstitute(on);
         Show();
     });
-}
-
-void ListArea::AddLineupHints()
-{
-    const auto hint = [this] {
-        HintUnlessViewing(
-            model_.IsLive()
-                ? "Use the keys asdfghjkl to change Attack Types 1-9 and keys <shift> ASDFGHJKL to select players 1-9"
-                : "Click <Add Player> to add players to the game. Press the Game buttons 1-5 above to enter stats.");
-    };
-    OnFocus(lineupList_, hint);
-    OnHover(lineupList_, [this, hint] {
-        if (form_.shell.AutoHelp())
-            hint();
+    HintUnlessViewing(lineupList_, [this] {
+        return model_.IsLive()
+                   ? "Use the keys asdfghjkl to change Attack Types 1-9 and keys <shift> ASDFGHJKL to select players "
+                     "1-9"
+                   : "Click <Add Player> to add players to the game. Press the Game buttons 1-5 above to enter stats.";
     });
 }
 
@@ -207,10 +191,16 @@ bool ListArea::HandleLiveKey(QChar letter)
     return true;
 }
 
-void ListArea::HintUnlessViewing(const QString& text) const
+/// On focus and on hover, but not while the Stat Viewer is open.
+void ListArea::HintUnlessViewing(ListBox* list, const Hints::Text& text) const
 {
-    if (!form_.shell.IsOpen(WindowId::StatViewer))
-        form_.hints.Show(text);
+    const Hints hints([this] { return form_.shell.AutoHelp(); },
+                      [this](const QString& hint) {
+                          if (!form_.shell.IsOpen(WindowId::StatViewer))
+                              form_.hints.Show(hint);
+                      });
+    hints.OnFocus(list, text);
+    hints.OnHover(list, text);
 }
 
 void ListArea::Show()

@@ -24,10 +24,9 @@ private:
     void AddMatchList();
     void AddBench();
     void AddLineup();
-    void AddLineupHints();
     bool HandleLineupKey(const QKeyEvent& key);
     bool HandleLiveKey(QChar letter);
-    void HintUnlessViewing(const QString& text) const;
+    void HintUnlessViewing(ListBox* list, const Hints::Text& text) const;
     void Show();
 
     FormContext& form_;

@@ -1,0 +1,167 @@
+#include "core/settings/user_stat_names.h"
+#include "game_form_test.h"
+
+#include <QFile>
+
+namespace volley {
+namespace {
+
+using enum Stat;
+using testing::ElementsAre;
+
+TEST_F(GameFormTest, TheFirstOpeningMakesEveryFileAndStartsMatchOne)
+{
+    for (const char* file : {"tigers.GAM", "attack.dat", "opponent.dat", "tigers.def"})
+        QFile::remove(Path(file));
+    ExpectMessage("Setting up your Attack Types to  1 -  2 .");
+    ExpectMessage("Creating a New Game file " + Path("tigers.GAM"));
+    ExpectMessage("Created a new defaults file " + Path("tigers.def"), QMessageBox::Ok, "Creating User Defined Stats");
+    ExpectMessage("Ready to add the first Match.", QMessageBox::Ok, "Before You Start");
+    ExpectMessage("To enter game data :", QMessageBox::Ok, "How to enter matches");
+    Open();
+
+    EXPECT_THAT(Lines("attack.dat"), ElementsAre("Other", "Attack 2"));
+    EXPECT_EQ(Lines("tigers.def"), UserStatNames().Lines());
+    EXPECT_EQ(Items("cmbGameType"), Lines("types.dat") << "<New>");
+    for (const char* file : {"tigers.GAM", "opponent.dat", "fields.dat", "weather.dat"})
+        EXPECT_EQ(Bytes(file), "");
+    EXPECT_THAT(Items("lstAddPlayers"), ElementsAre("Ann", "Bea", "Cy", "Opponents"));
+    EXPECT_EQ(Text("cmdSaveGame"), "&Add Match");
+    EXPECT_EQ(Text("txtRunsGiven_1"), "10/14/26");
+    EXPECT_EQ(Text("txtRunsGiven_2"), "6:00 PM");
+    EXPECT_EQ(Focused(), "txtRunsGiven_1");
+}
+
+TEST_F(GameFormTest, OpeningCompletesTheListsAndShowsTheFirstMatch)
+{
+    for (const char* opponent : {"Eagles", "eagles", "Owls", "Owls"})
+        PutMatch(opponent, {{"9"}, {"2", true}});
+    Put("tigers.def", "Tips\r\n");
+    Open();
+
+    EXPECT_THAT(Lines("opponent.dat"), ElementsAre("Hawks", " Eagles ", "eagles", "Owls"));
+    EXPECT_EQ(Lines("tigers.def"), UserStatNames({"Tips"}).Lines());
+    EXPECT_EQ(Text("lblUserDef_0"), "Tips");
+    EXPECT_EQ(Text("lstGames"), "1: Eagles");
+    EXPECT_THAT(Items("lstOrder"), ElementsAre("     Bea"));
+    EXPECT_EQ(Text("lblDate"), "Thursday");
+    EXPECT_EQ(Text("lblStats"), "  Team Stats (Match Totals, Rotation:All)");
+    EXPECT_EQ(Focused(), "cmdSaveGame");
+}
+
+TEST_F(GameFormTest, AnUnreadableMatchFileKeepsTheFormShut)
+{
+    PutMatch("Eagles");
+    Start(Path("tigers.tm"));
+    Obstruct("tigers.GAM");
+    ExpectError(ErrorNumber::PathAccess);
+    Frame().SwitchTo(WindowId::GameForm);
+    EXPECT_FALSE(Frame().IsOpen(WindowId::GameForm));
+}
+
+TEST_F(GameFormTest, ExitWaitsForThePlayerAndSavesTheMatch)
+{
+    OpenForEntry();
+    Fill(Box(Digs), "4");
+    ExpectMessage("You must save player changes first");
+    Press(Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(Focused(), "cmdSaveGame");
+
+    Click("cmdSaveGame");
+    Click("cmdReturn");
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_EQ(StoredTotals(1)[MatchSlot].Total(Digs), 4);
+    EXPECT_EQ(Bytes("GAME.INF"), QByteArray("0\r\n").repeated(35));
+}
+
+TEST_F(GameFormTest, OnlyARepeatedExitLeavesAMatchThatCannotBeWritten)
+{
+    PutMatch("Eagles");
+    Open();
+    Fill("txtRunsGiven_3", "25");
+    Obstruct("tigers.GAM");
+    for (const bool open : {true, false}) {
+        ExpectError(ErrorNumber::PathAccess);
+        Click("cmdReturn");
+        EXPECT_EQ(Frame().IsOpen(WindowId::GameForm), open);
+    }
+}
+
+TEST_F(GameFormTest, TheOptionsShowAndKeepTheirState)
+{
+    OpenForEntry();
+    Menu("mnuGameType_10");
+    EXPECT_EQ(Text("mnuGameType_10"), "&Stat checking (Off)");
+    EXPECT_EQ(Shared().settings.game.statCheck.Text(), "False");
+    Menu("mnuSavePlayer");
+    EXPECT_EQ(Text("mnuSavePlayer"), "&Prompt for Player Save (On)");
+
+    Fill("txtRunsGiven_3", "25");
+    ExpectMessage("You must Save Match changes first");
+    Menu("mnuShowNumber");
+    EXPECT_FALSE(IsChecked("mnuShowNumber"));
+
+    SaveMatch();
+    ExpectMessage("Changes will appear when you select the next game");
+    Menu("mnuShowNumber");
+    Click("cmdSaveGame");
+    EXPECT_EQ(Items("lstAddPlayers").first(), "11 Ann");
+}
+
+TEST_F(GameFormTest, TheEditorsChangeTheStatNamesAndTheListFiles)
+{
+    PutMatch("Eagles");
+    Put("fields.dat", "\"Gym\", North\r\n");
+    Open();
+    ExpectDialog("frmDefault", [] {
+        Fill("txtStat1_2", "Wins");
+        Click("cmdOk_1");
+    });
+    DoubleClick("lblUserDef_3");
+    EXPECT_EQ(Text("lblUserDef_1"), "Wins");
+
+    ExpectDialog("frmDefault", [] {
+        EXPECT_THAT(Text("TextBox"), Holds("\"Gym\", North"));
+        Fill("TextBox", "Annex");
+        Click("cmdOk_1");
+    });
+    ExpectMessage("Changes will take effect the next time");
+    Menu("mnuGameType_5");
+    EXPECT_THAT(Lines("fields.dat"), ElementsAre("Annex"));
+
+    Obstruct("types.dat");
+    ExpectMessage("Any match types which you have already used", QMessageBox::Ok, "Warning");
+    ExpectMessage("Problem reading file " + Path("types.dat"));
+    Menu("mnuGameType_4");
+}
+
+TEST_F(GameFormTest, HowToUseOpensTheTrainingPageOrSaysWhereItIs)
+{
+    OpenForEntry();
+    desktop.canStart = false;
+    ExpectMessage("Visit site www.example.com");
+    Menu("mnuGeneral_1");
+    EXPECT_THAT(desktop.started, ElementsAre(ElementsAre("http://www.example.com/volleyballtraining.html")));
+}
+
+TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
+{
+    OpenForEntry();
+    QWidget& form = Find("frmGames");
+    const QWidget& box = Find(Box(Aces));
+    const auto measure = [&](int width, int height) {
+        form.resize(width, height);
+        return std::tuple(box.width(), box.height(), box.font().pixelSize());
+    };
+    const auto [width, height, font] = measure(1000, 580);
+    EXPECT_EQ(measure(2000, 1160), std::tuple(2 * width, 2 * height, 2 * font));
+    EXPECT_EQ(measure(2000, 580), std::tuple(2 * width, height, font));
+    EXPECT_EQ(measure(1000, 1160), std::tuple(width, height, font));
+
+    Menu("mnuFirstGame_7");
+    Click("chkNoScale");
+    EXPECT_EQ(measure(2000, 1160), std::tuple(width, height, font));
+}
+
+} // namespace
+} // namespace volley
