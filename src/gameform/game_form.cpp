@@ -59,6 +59,8 @@ void GameForm::Load()
     opened_ = true;
     Attempt(this, [this] { utilities_.LoadStatNames(); });
     stats_.SetMarks(ReadEntryMarks());
+    StoredFlag& checking = form_.Options().statCheck;
+    checking.Set(checking.IsOn());
     utilities_.ShowOptions();
 
     if (const QSize main = form_.shell.Widget()->size(); Twips(main.width()) > 9500 && Twips(main.height()) > 7300)
@@ -71,16 +73,18 @@ void GameForm::Appeared()
     if (!opened_)
         return Exit();
 
+    const bool hasMatches = form_.model.MatchCount() > 0;
+    if (hasMatches) {
+        editor_.LoadMatch(1);
+        form_.Focus(Spot::SaveButton);
+    }
     if (SameText(form_.files.MatchFileName(), u"SAMPLE.GAM"))
         ExplainSampleTeam(this);
-    if (form_.model.MatchCount() == 0) {
+    if (!hasMatches) {
         ShowHint("Use the Online Assistant for a tutorial of the game form");
         ExplainFirstMatch(this);
         matches_.StartNewMatch();
         form_.model.SetNextSave(SaveStep::AddMatch);
-    } else {
-        editor_.LoadMatch(1);
-        form_.Focus(Spot::SaveButton);
     }
     ShowHint("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help");
 }

@@ -68,7 +68,7 @@ TEST_F(GameFormTest, AnUntouchedNewMatchIsNotStored)
 
 TEST_F(GameFormTest, AnotherMatchLoadsOnlyOnceTheChangesAreSaved)
 {
-    OpenForEntry();
+    PutMatch("Eagles", {{"1"}, {"2"}, {"4"}});
     PutMatch("Hawks");
     Open();
     Fill("txtRunsGiven_4", "25");
@@ -88,6 +88,19 @@ TEST_F(GameFormTest, AnotherMatchLoadsOnlyOnceTheChangesAreSaved)
     EXPECT_EQ(Text("txtTeam"), "Hawks");
     EXPECT_EQ(StoredMatch(1).header.gamesWon, (Score{"1", "0"}));
     EXPECT_EQ(StoredMatch(1).lineup.size(), 3U);
+}
+
+TEST_F(GameFormTest, ANewMatchOffersToSaveWhatIsPending)
+{
+    PutMatch("Eagles", {{"1"}, {"2"}, {"3"}});
+    Open();
+    Click("cmdAddPlayer");
+    ExpectMessage("Please select a player");
+    Press(Qt::Key_Return);
+    ExpectMessage("OK TO SAVE CHANGES");
+    Click("cmdSaveGame");
+    EXPECT_EQ(StoredMatch(1).header.gamesWon.opponent, "0");
+    EXPECT_EQ(Text("lblGameNumber"), "2");
 }
 
 TEST_F(GameFormTest, AnUnsavedNewMatchKeepsItsBenchAndNoSelection)
@@ -231,6 +244,13 @@ TEST_F(GameFormTest, TheLineupIsReorderedAndThinnedOut)
     SaveMatch();
     EXPECT_EQ(StoredMatch(1).lineup, (std::vector<LineupEntry>{{"2"}, {"4"}}));
     EXPECT_FALSE(IsEnabled("mnuRemovePlayer"));
+}
+
+TEST_F(GameFormTest, ADoubleClickOnAPlayerAsksForTheSeasonReport)
+{
+    OpenForEntry();
+    ExpectDialog("frmSorttype", [] { Press(Qt::Key_Escape); });
+    DoubleClickItem("lstOrder", "Bea");
 }
 
 TEST_F(GameFormTest, OnlyTheLastMatchWithoutPlayersLeavesTheFile)

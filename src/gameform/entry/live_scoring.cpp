@@ -4,7 +4,6 @@
 #include "controls/messages.h"
 #include "controls/ribbon.h"
 #include "core/matches/stepping.h"
-#include "core/text/numbers.h"
 
 #include <QCheckBox>
 
@@ -74,13 +73,10 @@ void LiveScoring::Toggle()
 
 void LiveScoring::Count(Stat stat, int step)
 {
-    if (step < 0 && LeadingNumber(model_.Sheet().Text(stat)) <= 0)
-        return;
-    lastCounted_ = stat;
-    model_.StepStat(stat, step);
-    if (!model_.IsLive())
+    if (!model_.StepStat(stat, step) || !model_.IsLive())
         return;
 
+    lastCounted_ = stat;
     Beep(step);
     if (const std::optional<Stat> related = RelatedStat(stat, model_.StatNames()))
         model_.StepStat(*related, step);

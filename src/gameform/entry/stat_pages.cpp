@@ -55,10 +55,15 @@ StatPages::StatPages(FormContext& form, MatchEditor& editor, LiveScoring& live, 
     form.Mark(Spot::Kills, boxes_[Stat::Kills].text);
     form.Mark(Spot::Aces, boxes_[Stat::Aces].text);
 
-    OnHover(basic, [this] {
+    const auto arrive = [this] {
         if (!madeReady_ && QGuiApplication::mouseButtons() == Qt::NoButton)
             MakeReadyForEntry();
-    });
+    };
+    OnHover(basic, arrive);
+    for (const Stat stat : StatRange<Stat::Kills, Stat::OnePointPasses>) {
+        OnHover(boxes_[stat].caption, arrive);
+        OnHover(boxes_[stat].text, arrive);
+    }
     // Presses on the captions and on disabled boxes come here too.
     OnEvent(basic, QEvent::MouseButtonPress, [this](QEvent& press) {
         MakeReadyForEntry();
@@ -172,7 +177,7 @@ void StatPages::Show()
     for (const StatBoxDesign& design : StatBoxDesigns()) {
         const Box& box = boxes_[design.stat];
         const bool editable = sheet.IsEditable(design.stat);
-        if (!editable && box.text->hasFocus())
+        if (!editable && box.text == form_.window->window()->focusWidget())
             form_.Focus(Spot::Lineup);
         box.text->setEnabled(editable);
         box.spin->setEnabled(editable);

@@ -117,12 +117,13 @@ void MatchCommands::Forfeit()
 
 void MatchCommands::SavePlayer()
 {
+    // The bench comes first, so that its hint does not take the place of the save's outcome.
+    form_.Focus(Spot::Bench);
     if (!editor_.SavePlayer()) {
-        form_.Focus(Spot::Kills);
+        if (!form_.Focus(Spot::Kills))
+            form_.Focus(Spot::SaveButton);
     } else if (model_.View() == LeftView::Bench && model_.BenchEntries().isEmpty()) {
         model_.ShowView(LeftView::Matches);
-    } else {
-        form_.Focus(Spot::Bench);
     }
 }
 
