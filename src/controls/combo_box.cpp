@@ -29,6 +29,15 @@ ComboBox::ComboBox(const QString& name, EntryRule rule, QWidget* parent) : Combo
     // Left alone, Qt takes a typed text that equals an entry for a choice when Enter is pressed or the focus leaves.
     disconnect(box_, &QLineEdit::editingFinished, this, nullptr);
     disconnect(box_, &QLineEdit::returnPressed, this, nullptr);
+
+    // With nothing highlighted, Qt's Down would pass over the first entry.
+    OnKey(view(), [this](const QKeyEvent& key) {
+        const bool starts = key.key() == Qt::Key_Down && key.modifiers() != Qt::AltModifier &&
+                            !view()->selectionModel()->hasSelection();
+        if (starts)
+            view()->selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        return starts;
+    });
 }
 
 void ComboBox::SetItems(const QStringList& items)

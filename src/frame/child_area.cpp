@@ -111,8 +111,8 @@ void ChildArea::Place(Frame& frame)
     if (frame.isMaximized())
         return;
     const QSize room = window()->size() - around;
-    const bool keepsSize = frame.testAttribute(Qt::WA_Resized) && window()->size() == before;
-    const QSize wanted = keepsSize ? frame.size() : needed;
+    const QSize chosen = frame.testAttribute(Qt::WA_Resized) ? frame.size() : needed;
+    const QSize wanted = window()->size() == before ? chosen : chosen.expandedTo(needed);
     const QSize size = wanted.boundedTo(room).expandedTo(frame.minimumSizeHint());
     const QSize spare = (room - size).expandedTo({0, 0});
     frame.setGeometry(

@@ -169,6 +169,15 @@ TEST_F(MainWindowTest, TheMainWindowGrowsForAChildButNotBeyondTheScreen)
     EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(Window().geometry()));
 }
 
+TEST_F(MainWindowTest, TheStatViewerFillsADeskThatHasGrownForIt)
+{
+    Window().resize(500, 700);
+    Settle();
+    ShowReport();
+    ASSERT_GT(Window().width(), 500);
+    EXPECT_GT(FrameOf(WindowId::StatViewer).height(), 600);
+}
+
 TEST_F(MainWindowTest, HintsReachTheCurrentWindowOnlyUnderAutoHelp)
 {
     Hover("Help3D1");

@@ -117,6 +117,11 @@ TEST_F(FieldsTest, APositionIsTypedOrPickedWhileItsListIsDown)
     EXPECT_EQ(Text("cmbPosition"), "Middle");
     EXPECT_EQ(Focused(), "txtHeight");
 
+    Focus("cmbPosition");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("cmbPosition"), "OH - Outside Hitter");
+
     Choose("cmbPosition", "TRADED");
     Click("cmdSavePlayer");
     EXPECT_EQ(Stored().players[0].position, "TRADED");
