@@ -357,11 +357,18 @@ void Grid::mousePressEvent(QMouseEvent* event)
         return;
 
     resizedColumn_ = ColumnEdgeAt(event->pos());
-    pressed_ = lastPressed_ = resizedColumn_ ? std::nullopt : CellAt(event->pos());
+    pressed_ = lastPressed_ = std::nullopt;
     pressPlace_ = event->pos();
+    if (!resizedColumn_)
+        PressCell(*event);
+}
+
+void Grid::PressCell(const QMouseEvent& event)
+{
+    pressed_ = lastPressed_ = CellAt(event.pos());
     if (!pressed_)
         return;
-    if (!event->modifiers().testFlag(Qt::ShiftModifier))
+    if (!event.modifiers().testFlag(Qt::ShiftModifier))
         SetCurrent(NearestFree(*pressed_));
     ExtendSelection(NearestFree(*pressed_));
 }
@@ -382,19 +389,23 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    resizedColumn_.reset();
+    // The edges take up much of a narrow heading, so one that is not dragged counts as the heading.
+    if (std::exchange(resizedColumn_, std::nullopt) && event->pos() == pressPlace_)
+        PressCell(*event);
     if (const std::optional<Cell> cell = std::exchange(pressed_, std::nullopt))
         emit Clicked(*cell);
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return mousePressEvent(event);
+
     // The first click may have scrolled its cell into view, from under the pointer.
-    const bool again = lastPressed_ && event->pos() == pressPlace_;
-    if (event->button() != Qt::LeftButton || !again)
-        mousePressEvent(event);
+    if (!lastPressed_ || event->pos() != pressPlace_)
+        PressCell(*event);
     pressed_.reset();
-    if (event->button() == Qt::LeftButton && lastPressed_)
+    if (lastPressed_)
         emit DoubleClicked(*lastPressed_);
 }
 

@@ -146,6 +146,7 @@ private:
     void Reshaped();
     void PaintCell(QPainter& painter, Cell cell, const QRect& area) const;
     std::optional<int> ColumnEdgeAt(QPoint place) const;
+    void PressCell(const QMouseEvent& event);
     void ExtendSelection(Cell to);
     std::optional<Cell> KeyTarget(const QKeyEvent& event, Cell from) const;
 

@@ -99,6 +99,17 @@ TEST_F(GridTest, DraggingAHeadingsEdgeSetsTheWidth)
     EXPECT_EQ(grid.ColWidth(0), Grid::DefaultColWidth + Twips(30));
 }
 
+TEST_F(GridTest, AnEdgeThatIsNotDraggedIsClickedLikeItsHeading)
+{
+    std::vector<Cell> doubleClicked;
+    QObject::connect(&grid, &Grid::DoubleClicked, [&](Cell cell) { doubleClicked.push_back(cell); });
+
+    ClickAt(*grid.viewport(), grid.CellRect({0, 2}).topRight() + QPoint(-1, 4));
+    EXPECT_EQ(grid.Selection().left, 2);
+    DoubleClickAt(*grid.viewport(), grid.CellRect({0, 3}).topLeft() + QPoint(1, 4));
+    EXPECT_THAT(doubleClicked, ElementsAre(Cell{0, 3}));
+}
+
 TEST_F(GridTest, ShrinkingKeepsTheCurrentCellTheSelectionAndTheViewInside)
 {
     grid.GoTo({29999, 11});
