@@ -58,10 +58,11 @@ void OnLeftButton(QWidget* control, QEvent::Type type, const std::function<void(
 void OnFocusMove(QWidget* control, std::function<void(bool gained)> handler)
 {
     const auto follow = [control, handler = std::move(handler), holds = false](QWidget*, QWidget* now) mutable {
-        if (!now || now->window() != control->window() || now->inherits("QMenuBar"))
+        // A press on a control that takes no focus sends it to the child window's frame, which hands it straight back.
+        if (!now || now->window() != control->window() || now->inherits("QMenuBar") || now->inherits("QMdiSubWindow"))
             return;
         // A handler may have moved the focus on already; and a control that is being destroyed has no more to say.
-        const bool focused = control->hasFocus();
+        const bool focused = control->hasFocus() || control->window()->focusWidget() == control;
         if (std::exchange(holds, focused) != focused && control->window()->isVisible())
             handler(focused);
     };

@@ -66,6 +66,7 @@ TEST_F(HeaderTest, TheHomeSideIsInTheLowerRow)
 
 TEST_F(HeaderTest, TheFloatingSpinButtonAndTheArrowsStepTheBoxes)
 {
+    Focus("txtRunsGiven_3");
     Hover("txtRunsGiven_1");
     Step("vscrollRunsGiven_0", 1);
     EXPECT_EQ(Text("txtRunsGiven_1"), "02/29/08");

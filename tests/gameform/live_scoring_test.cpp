@@ -118,6 +118,11 @@ TEST_F(LiveScoringTest, PointsGoToTheGameWhoseScoreBoxHadTheFocus)
     EXPECT_EQ(Text("panelinnings"), "4");
     Click(Box(Aces));
     EXPECT_EQ(Text("txtRunsGiven_10"), "1");
+
+    Focus("txtRunsGiven_9");
+    Click("Periods3D2_2");
+    Step("VScroll2_8", 1);
+    EXPECT_EQ(Text("txtRunsGiven_6"), "1");
 }
 
 TEST_F(LiveScoringTest, TheIndicatorRotatesByHand)

@@ -133,6 +133,14 @@ TEST_F(GameFormTest, AnAttackTypeIsRenamedByTypingOverIt)
     EXPECT_EQ(Text("cmbAttack"), "All Attacks");
 }
 
+TEST_F(GameFormTest, ASpinButtonCountsWhileTheAttackListHasTheFocus)
+{
+    OpenForEntry();
+    Focus("cmbAttack");
+    Step("VScroll2_1", 2);
+    EXPECT_EQ(Text(Box(Attacks)), "2");
+}
+
 TEST_F(GameFormTest, TheChartPageSavesThePlayerFirst)
 {
     OpenForEntry();
