@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <memory>
+
 namespace volley {
 
 ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent)
@@ -82,6 +84,13 @@ void ComboBox::Select(int index)
 
 void ComboBox::DropDownOnFocus()
 {
+    // The pointer also highlights what it passes, which Tab must not take for a choice.
+    const auto steered = std::make_shared<bool>();
+    OnEvent(view(), QEvent::Show, [steered](QEvent&) {
+        *steered = false;
+        return false;
+    });
+
     const auto dropDown = [this] {
         if (currentText() != itemText(currentIndex()))
             SetText(currentText());
@@ -105,15 +114,16 @@ void ComboBox::DropDownOnFocus()
     }
     // Qt would choose the list's first entry on Enter, highlighted or not.
     OnEvent(view(), QEvent::ShortcutOverride, [](QEvent& key) { return IsEnter(static_cast<QKeyEvent&>(key)); });
-    OnKey(view(), [this](QKeyEvent& key) {
+    OnKey(view(), [this, steered](QKeyEvent& key) {
         const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Alt;
         const bool edits = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Left ||
                            key.key() == Qt::Key_Right || (!key.text().isEmpty() && key.text()[0].isPrint());
+        *steered |= key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
         if (!leaves && !IsEnter(key) && !(edits && box_))
             return false;
         const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
         hidePopup();
-        if (IsEnter(key) && !highlighted.isEmpty())
+        if ((IsEnter(key) || (leaves && *steered)) && !highlighted.isEmpty())
             Select(highlighted.first().row());
         QCoreApplication::sendEvent(this, &key);
         return true;

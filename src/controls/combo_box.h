@@ -27,7 +27,7 @@ public:
     void Select(int index);
 
     /// Drops the list down whenever the box gains the focus. Typing, Tab and Alt close it and go on to the box; so
-    /// does Enter, after choosing the highlighted entry.
+    /// does Enter, after choosing the highlighted entry. Tab and Alt choose one only if the arrow keys have reached it.
     void DropDownOnFocus();
 
 signals:

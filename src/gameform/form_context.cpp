@@ -1,5 +1,12 @@
 #include "gameform/form_context.h"
 
+#include "controls/events.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include <memory>
+
 namespace volley {
 
 FormContext::FormContext(Workspace& workspace, Shell& shell, ChildWindow& window)
@@ -27,6 +34,21 @@ void SetShown(QWidget* control, bool shown, QWidget* heir)
     if (!shown && control->isAncestorOf(control->window()->focusWidget()))
         heir->setFocus();
     control->setVisible(shown);
+}
+
+void SelectOnFocus(QWidget* control, QLineEdit* box)
+{
+    // A press that brings the focus goes on to place the cursor, so its release selects once more.
+    const auto pressed = std::make_shared<bool>();
+    OnFocus(control, [box, pressed] {
+        box->selectAll();
+        *pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    });
+    OnEvent(box, QEvent::MouseButtonRelease, [control, box, pressed](QEvent& /*event*/) {
+        if (std::exchange(*pressed, false) && control->hasFocus())
+            box->selectAll();
+        return false;
+    });
 }
 
 } // namespace volley

@@ -8,6 +8,8 @@
 
 #include <map>
 
+class QLineEdit;
+
 namespace volley {
 
 /// The controls that one panel or command sends the focus to in another.
@@ -53,5 +55,8 @@ private:
 
 /// Shows or hides a control. One that goes while it holds the focus leaves it to `heir`, not to whichever comes next.
 void SetShown(QWidget* control, bool shown, QWidget* heir);
+
+/// Selects all of `box` whenever `control` gains the focus, by a click too: a 5 typed before a 0 would make it 50.
+void SelectOnFocus(QWidget* control, QLineEdit* box);
 
 } // namespace volley

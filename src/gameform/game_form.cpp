@@ -46,6 +46,8 @@ GameForm::GameForm(Workspace& workspace, Shell& shell)
     KeepExitShortcut();
     connect(&lists_.Matches(), &QAbstractItemView::doubleClicked, this,
             Guarded(this, [this] { reports_.PrintGame(); }));
+    connect(&lists_.Lineup(), &QAbstractItemView::doubleClicked, this,
+            Guarded(this, [this] { reports_.StoredPlayerStats(); }));
     form_.Mirror([this] { ShowCommands(); });
     form_.model.ShowMatch(0, {.header = {.time = "6:00 PM"}}, std::nullopt, false);
 }

@@ -36,6 +36,15 @@ TEST_F(HeaderTest, ANewValueGoesIntoItsListAndItsFile)
     EXPECT_THAT(Lines("tigers.GAM").first(), Holds("|North Gym||Playoffs|"));
 }
 
+TEST_F(HeaderTest, TabKeepsTheEntryThatTheArrowsHaveReached)
+{
+    Focus("cmbGameType");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Tab);
+    SaveMatch();
+    EXPECT_EQ(StoredMatch(1).header.type, "Playoffs");
+}
+
 TEST_F(HeaderTest, AnUnknownOpponentIsOfferedToTheList)
 {
     ExpectMessage("OK To Add < Falcons > to your opponent list ?", QMessageBox::Cancel);

@@ -159,5 +159,21 @@ TEST_F(LiveScoringTest, PlayersAreDroppedOnTheDialSwappedAndPicked)
     EXPECT_TRUE(IsShown("pctRotation"));
 }
 
+TEST_F(GameFormTest, TheDialTellsPlayersOfTheSameInitialsApart)
+{
+    PutTeam({"Ann Berg", "Amy Brown"});
+    PutMatch("Eagles", {{"1"}, {"2"}});
+    Open();
+    Click("Command1");
+    DragItem("lstOrder", 1, "lblFieldPosition_1");
+    DragItem("lstOrder", 0, "lblFieldPosition_2");
+    Click("cmdRotate_1");
+
+    Click("lblFieldPosition_6");
+    EXPECT_EQ(Text("lstOrder"), "Amy Brown");
+    Click("lblFieldPosition_1");
+    EXPECT_EQ(Text("lstOrder"), "Ann Berg");
+}
+
 } // namespace
 } // namespace volley

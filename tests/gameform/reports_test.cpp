@@ -5,6 +5,8 @@
 #include "support/printing.h"
 #include "support/small_season.h"
 
+#include <QTabWidget>
+
 namespace volley {
 namespace {
 
@@ -236,6 +238,27 @@ TEST_F(GameReports, TheSummaryTakesItsGameFromTheFilterAndEndsOnTheLastMatch)
     BackToTheForm();
     ExpectMatchReport([] { EXPECT_TRUE(IsEnabled("chkStats_7")); });
     Menu("mnuPrintGame_1");
+}
+
+TEST_F(GameReports, TheSummaryFollowsATeamThatWasChangedBehindTheForm)
+{
+    Shared().open->team.name = "Lions";
+    Shared().open->team.attackTypes = "9";
+    ExpectFilter([] {
+        Find("frmSorttype").findChild<QTabWidget*>()->setCurrentIndex(1);
+        Choose("frmSorttype/cmbAttack", "Attack 9");
+    });
+    Menu("mnuGameTotals");
+    EXPECT_THAT(Lines("tigers.sts"), IsSupersetOf({Holds("Lions"), Holds("Attack:Attack 9")}));
+
+    // The form has no such attack type, so it must not take entries for one.
+    BackToTheForm();
+    Click("Periods3D2_1");
+    Choose("frmGames/cmbRotation", "1");
+    Menu("mnuFirstGame_0");
+    Choose("lstOrder", "Ann");
+    EXPECT_EQ(Text("frmGames/cmbAttack"), "All Attacks");
+    EXPECT_FALSE(IsEnabled("txtAtBats_0"));
 }
 
 TEST_F(GameReports, TheScheduleAsksAboutNotesAndCanBeCancelled)

@@ -38,6 +38,22 @@ TEST_F(GameFormTest, StatsAreEnteredByGameRotationAndAttackTypeAndFoundAgain)
     EXPECT_EQ(Text("cmdSaveGame"), "&Add Match");
 }
 
+TEST_F(GameFormTest, ATypedFigureTakesThePlaceOfTheZeroThatWasThere)
+{
+    OpenForEntry();
+    Click("Periods3D2_2");
+    Press(Qt::Key_Return);
+    Type("5");
+    EXPECT_EQ(Text(Box(Stat::Kills)), "5");
+
+    for (const QString& box : {Box(Stat::Digs), QString("txtRunsGiven_4")}) {
+        ASSERT_EQ(Text(box), "0");
+        ClickAt(Find(box), {6, 12});
+        Type("7");
+        EXPECT_EQ(Text(box), "7");
+    }
+}
+
 TEST_F(GameFormTest, ThePointerOverTheBoxesLeavesTheTotalsOnce)
 {
     PutMatch("Eagles", {{"1"}});

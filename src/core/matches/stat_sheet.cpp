@@ -56,7 +56,7 @@ void StatSheet::SwitchAttackType(int attackType)
 {
     if (edited_)
         Store();
-    cell_.attackType = attackType;
+    cell_.attackType = attackType <= stats_[slot_].AttackTypeCount() ? attackType : 0;
     Show(Stat::Kills, Stat::Points);
 }
 

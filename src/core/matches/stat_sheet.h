@@ -22,7 +22,7 @@ public:
     int Slot() const { return slot_; }
     BreakdownCell Cell() const { return cell_; }
 
-    /// Each of these first stores the edits that the boxes hold.
+    /// Each of these first stores the edits that the boxes hold. An attack type that the stats lack shows them all.
     void SwitchGameSlot(int slot);
     void SwitchRotation(int rotation);
     void SwitchAttackType(int attackType);

@@ -64,11 +64,10 @@ RotationDial::RotationDial(FormContext& form, LineupCommands& lineup)
       rotation_(form.layout.Place(court_, MakeCaption("lblRotation", "1"), {100, 82, 40, 40}, 26))
 {
     SetColours(*rotation_, Qt::white, colours::Accent);
-    for (int position = 0; const char* caption : {"1", "6", "5", "4", "3", "2"}) {
-        positions_[position] =
-            form.layout.Place<Label>(court_, new Plate(Indexed("lblFieldPosition", position + 1), caption),
-                                     {PositionPlaces[position], PositionSize}, 19);
-        ++position;
+    for (int position = 0; position < RotationCount; ++position) {
+        positions_[position] = form.layout.Place<Label>(
+            court_, new Plate(Indexed("lblFieldPosition", position + 1), occupants_[position].caption),
+            {PositionPlaces[position], PositionSize}, 19);
     }
     for (const bool back : {true, false}) {
         Button* button = form.layout.Place(court_, new Button(Indexed("cmdRotate", back ? 1 : 0), back ? "<" : ">"),
@@ -84,10 +83,10 @@ RotationDial::RotationDial(FormContext& form, LineupCommands& lineup)
 void RotationDial::Turn(int step)
 {
     const auto next = [step](int position) { return (position + step + RotationCount) % RotationCount; };
-    std::array<QString, RotationCount> captions;
-    std::ranges::transform(positions_, captions.begin(), &Label::text);
+    const auto before = occupants_;
     for (int position = 0; position < RotationCount; ++position)
-        positions_[next(position)]->setText(captions[position]);
+        occupants_[next(position)] = before[position];
+    ShowOccupants();
     if (highlighted_)
         Highlight(next(*highlighted_));
 }
@@ -99,20 +98,35 @@ void RotationDial::ShowRotation(int rotation)
 
 void RotationDial::Select(int position)
 {
-    const std::optional<int> place = FindByShortLabel(model_.LineupEntries(), positions_[position]->text());
+    const std::optional<int> place = PlaceInLineup(occupants_[position]);
     Highlight(place && lineup_.Choose(*place) ? std::optional(position) : std::nullopt);
 }
 
-void RotationDial::Put(int position, const QString& entry)
+void RotationDial::PutSelected(int position)
 {
-    positions_[position]->setText(ShortLabel(entry));
+    const Player& player = model_.LineupPlayer(model_.Selected().value());
+    occupants_[position] = {ShortLabel(model_.Label(player)), player.id};
+    ShowOccupants();
 }
 
 void RotationDial::Swap(int position, int other)
 {
-    const QString caption = positions_[position]->text();
-    positions_[position]->setText(positions_[other]->text());
-    positions_[other]->setText(caption);
+    std::swap(occupants_[position], occupants_[other]);
+    ShowOccupants();
+}
+
+std::optional<int> RotationDial::PlaceInLineup(const Occupant& occupant) const
+{
+    const std::vector<LineupEntry>& lineup = model_.Shown().lineup;
+    if (const auto entry = std::ranges::find(lineup, occupant.playerId, &LineupEntry::playerId); entry != lineup.end())
+        return static_cast<int>(entry - lineup.begin());
+    return FindByShortLabel(model_.LineupEntries(), occupant.caption);
+}
+
+void RotationDial::ShowOccupants()
+{
+    for (int position = 0; position < RotationCount; ++position)
+        positions_[position]->setText(occupants_[position].caption);
 }
 
 void RotationDial::Highlight(std::optional<int> position)

@@ -21,12 +21,21 @@ public:
     void Turn(int step);
     void ShowRotation(int rotation);
 
-    /// Shows the stats of the player at this position, if the line-up has one.
+    /// Shows the stats of the player put at this position; failing that, of the first one who has its short label.
     void Select(int position);
-    void Put(int position, const QString& entry);
+    /// Puts the line-up's selected player there.
+    void PutSelected(int position);
     void Swap(int position, int other);
 
 private:
+    /// Two players can have one short label, so a position also knows whom it stands for.
+    struct Occupant {
+        QString caption;
+        QString playerId;
+    };
+
+    std::optional<int> PlaceInLineup(const Occupant& occupant) const;
+    void ShowOccupants();
     void Highlight(std::optional<int> position);
 
     MatchModel& model_;
@@ -34,6 +43,7 @@ private:
     QWidget* court_;
     Label* rotation_;
     std::array<Label*, RotationCount> positions_{};
+    std::array<Occupant, RotationCount> occupants_{{{"1"}, {"6"}, {"5"}, {"4"}, {"3"}, {"2"}}};
     std::optional<int> highlighted_;
 };
 

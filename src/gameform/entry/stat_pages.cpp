@@ -146,6 +146,7 @@ void StatPages::Connect(const StatBoxDesign& design)
     const auto count = [this, stat](int step) { live_.Count(stat, step); };
     QObject::connect(box.spin, &Spin::Stepped, form_.window, count);
     OnArrows(box.text, count);
+    SelectOnFocus(box.text, box.text);
     OnEnter(box.text, [this, stat] { MoveOn(stat); });
     QObject::connect(box.text, &TextBox::textEdited, form_.window,
                      [this, stat](const QString& text) { model_.EnterStat(stat, text); });
@@ -212,7 +213,6 @@ void StatPages::MoveOn(Stat from)
     } else if (model_.Sheet().IsEditable(*next)) {
         model_.ShowPage(HasRotations(*next) ? Page::Basic : Page::Game);
         boxes_[*next].text->setFocus();
-        boxes_[*next].text->selectAll();
     }
 }
 

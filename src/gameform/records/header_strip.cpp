@@ -10,8 +10,6 @@
 #include "gameform/records/value_list.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QTimer>
 
 namespace volley {
 namespace {
@@ -91,10 +89,10 @@ void HeaderStrip::AddBox(int box, QRect place)
     OnHover(text, [this, box] { FloatSpin(box); });
     // A spin button that has floated on to the box just pressed stays.
     OnFocusLost(text, [this] { spin_->setVisible(spin_->isVisible() && boxes_[served_]->hasFocus()); });
-    OnFocus(text, [this, box, text] {
+    SelectOnFocus(text, text);
+    OnFocus(text, [this, box] {
         if (std::exchange(served_, box) != box)
             HideSpin();
-        text->selectAll();
         if (box >= FirstPoints)
             model_.SetScoredGame((box - 1) / 2);
     });
@@ -111,13 +109,8 @@ void HeaderStrip::AddOpponent()
         {256, UpperRow, 220, RowHeight}, HeaderFont);
     form_.Mark(Spot::Opponent, opponent_);
     form_.hints.OnFocus(opponent_, "Enter the opposing team's name, Hint: Selected game in list box is the default");
-    OnFocus(opponent_, [this] {
-        opponent_->lineEdit()->selectAll();
-        // A press is still to place the cursor.
-        if (QGuiApplication::mouseButtons() != Qt::NoButton)
-            QTimer::singleShot(0, opponent_->lineEdit(), &QLineEdit::selectAll);
-        HideSpin();
-    });
+    SelectOnFocus(opponent_, opponent_->lineEdit());
+    OnFocus(opponent_, [this] { HideSpin(); });
     OnFocusLost(opponent_, [this] { CheckOpponent(); });
     OnEnter(opponent_, [this] { form_.Focus(Spot::GamesLost); });
 
@@ -152,6 +145,7 @@ void HeaderStrip::AddGamesWon()
                                    ScoreColumn(MatchSlot, LowerRow, RowHeight), ScoreFont);
     gamesWon_->setAlignment(Qt::AlignCenter);
     SetBold(*gamesWon_);
+    SelectOnFocus(gamesWon_, gamesWon_);
     form_.hints.OnHover(gamesWon_,
                         "The total number of games won for your team will be calculated if stat checking is on");
     QObject::connect(gamesWon_, &TextBox::textEdited, strip_, [this](const QString& text) {

@@ -105,12 +105,6 @@ void LineupCommands::Remove()
     form_.hints.Show(editor_.SaveHint());
 }
 
-void LineupCommands::ReportSeason()
-{
-    if (const std::optional<int> place = model_.Selected())
-        form_.shell.Statistics().CompileStatsReport(model_.LineupPlayer(*place).name, StatisticsService::Filter::Ask);
-}
-
 void LineupCommands::CloseBench()
 {
     model_.ShowView(LeftView::Matches);

@@ -24,7 +24,6 @@ public:
     void MarkSubstitute(bool substitute);
     void Move(int places);
     void Remove();
-    void ReportSeason();
 
 private:
     void CloseBench();

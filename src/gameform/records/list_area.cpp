@@ -5,7 +5,6 @@
 #include "controls/look.h"
 #include "controls/spin.h"
 #include "core/text/numbers.h"
-#include "frame/errors.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -147,8 +146,6 @@ void ListArea::AddLineup()
         lineup_.Choose(index);
         Show();
     });
-    QObject::connect(lineupList_, &ListBox::doubleClicked, form_.window,
-                     Guarded(form_.window, [this] { lineup_.ReportSeason(); }));
     OnKey(lineupList_, [this](QKeyEvent& key) { return HandleLineupKey(key); });
     OnEnter(lineupList_, [this] {
         model_.ShowPage(Page::Basic);

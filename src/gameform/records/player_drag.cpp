@@ -55,18 +55,17 @@ void PlayerDrag::Hover(QPoint place) const
 
 void PlayerDrag::Drop(QPoint place)
 {
-    const QString carried = Carried();
     const bool fromBench = fromList_ == &lists_.Bench();
     if (fromBench && IsOver(lists_.Lineup(), place))
         lineup_.Add(fromList_->Index());
 
     for (int position = 0; position < RotationCount; ++position) {
-        if (carried.isEmpty() || !IsOver(*dial_.Position(position), place))
+        if (Carried().isEmpty() || !IsOver(*dial_.Position(position), place))
             continue;
         if (!fromList_)
             dial_.Swap(position, fromPosition_);
         else if (!fromBench || lineup_.Add(fromList_->Index()))
-            dial_.Put(position, carried);
+            dial_.PutSelected(position);
     }
 }
 

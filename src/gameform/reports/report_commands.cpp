@@ -118,8 +118,12 @@ void ReportCommands::TeamStats()
 
 void ReportCommands::PlayerStats()
 {
-    if (!RequireSaved(model_.MatchChanged() == MatchChange::Edited))
-        return;
+    if (RequireSaved(model_.MatchChanged() == MatchChange::Edited))
+        StoredPlayerStats();
+}
+
+void ReportCommands::StoredPlayerStats()
+{
     if (const std::optional<int> place = model_.Selected())
         form_.shell.Statistics().CompileStatsReport(model_.LineupPlayer(*place).name, StatisticsService::Filter::Ask);
     else
@@ -241,7 +245,7 @@ void ReportCommands::ShowView(const MatchFilter& view)
 
 SeasonRequest ReportCommands::Request(const MatchFilter& filter, const StatLayout& layout) const
 {
-    return {.team = model_.OwnTeam(),
+    return {.team = form_.workspace.open.value().team,
             .files = form_.files,
             .definition = form_.workspace.definition,
             .filter = filter,

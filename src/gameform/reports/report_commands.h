@@ -25,6 +25,8 @@ public:
 
     void TeamStats();
     void PlayerStats();
+    /// The same without asking for pending changes to be saved first.
+    void StoredPlayerStats();
 
     /// Compiles the league file and tells where it is; or, with a drive's letter, copies it there.
     void MakeLeagueFile(std::optional<QChar> drive = {});
