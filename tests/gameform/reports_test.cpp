@@ -246,6 +246,7 @@ TEST_F(GameReports, TheSummaryFollowsATeamThatWasChangedBehindTheForm)
     Shared().open->team.attackTypes = "9";
     ExpectFilter([] {
         Find("frmSorttype").findChild<QTabWidget*>()->setCurrentIndex(1);
+        Settle();
         Choose("frmSorttype/cmbAttack", "Attack 9");
     });
     Menu("mnuGameTotals");

@@ -65,7 +65,10 @@ void LiveScoring::Toggle()
         if (form_.shell.AutoHelp())
             ShowMessage(form_.window, Introduction);
         lastCounted_.reset();
+        const bool opensBench = model_.View() == LeftView::Matches;
         model_.SetLive(true);
+        if (opensBench)
+            form_.Focus(Spot::Bench);
         form_.hints.Show("Drag player from the bench or lineup to the rotation dial. "
                          "While scoring select players in list or by rotation dial and tap stat boxes.");
     }
