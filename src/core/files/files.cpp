@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace volley {
 namespace {
 
@@ -55,6 +61,17 @@ QString Reach(const QString& path)
     QString found = Locate(path);
     errno = 0;
     return found;
+}
+
+/// Some disks tell only now that they are full or broken. QSaveFile flushes too, but replaces the old file regardless.
+bool FlushToDisk(QFileDevice& file)
+{
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    const bool flushed = fsync(file.handle()) == 0;
+    return flushed || errno == EINVAL || errno == ENOTSUP; // Not every file system can flush.
+#endif
 }
 
 } // namespace
@@ -107,7 +124,8 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
     QSaveFile file(Reach(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !FlushToDisk(file) || !file.commit())
         Fail(path);
 }
 
