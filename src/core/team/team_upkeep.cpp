@@ -15,6 +15,9 @@ QStringList PlayerFileNames(const TeamFiles& files)
 {
     const QString stem = files.TeamBaseName() + u'.';
     QStringList names = ListFiles(files.teamFolder);
+    // A folder that cannot be listed looks empty.
+    if (names.isEmpty() && Exists(files.TeamPath()))
+        throw FileError(ErrorNumber::PathAccess, files.teamFolder);
     names.removeIf([&stem](const QString& name) {
         const QString number = name.mid(stem.size());
         return !name.startsWith(stem, Qt::CaseInsensitive) || number.isEmpty() ||
@@ -37,6 +40,7 @@ void CreateTeamFile(const TeamFiles& files, int year)
 
 void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
 {
+    const QStringList players = PlayerFileNames(files);
     RemoveFile(files.TeamPath());
     if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm"))
         return;
@@ -49,7 +53,6 @@ void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
             failure = std::current_exception();
         }
     };
-    const QStringList players = PlayerFileNames(files);
     for (int done = 0; const QString& name : players) {
         progress(Percent(++done, players.size()), "Deleting Team Files for " + files.TeamPath());
         remove(files.teamFolder + name);
