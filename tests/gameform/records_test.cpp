@@ -171,6 +171,22 @@ TEST_F(GameFormTest, TwoPlayersOfOneNameKeepTheirOwnStats)
     EXPECT_NE(StoredStats(2, 1), std::nullopt);
 }
 
+TEST_F(GameFormTest, StatsThatAreOutOfReachAreNotTakenForNone)
+{
+    OpenForEntry();
+    Fill(Box(Digs), "2");
+    Choose("lstOrder", "Bea");
+
+    Obstruct("tigers.1");
+    ExpectMessage("Error  75on line 0 with " + Path("tigers.1"));
+    Choose("lstOrder", "Ann");
+    EXPECT_EQ(Text("lstOrder"), "Bea");
+
+    Unobstruct("tigers.1");
+    Choose("lstOrder", "Ann");
+    EXPECT_EQ(Text(Box(Digs)), "2");
+}
+
 TEST_F(GameFormTest, AMissingPlayerFileIsReportedAndMadeAnewOnRequest)
 {
     QFile::remove(Path("tigers.1"));

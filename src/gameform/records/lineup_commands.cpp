@@ -11,8 +11,7 @@ bool LineupCommands::Choose(int place)
         return true;
     if (place < 0 || place >= std::ssize(model_.Shown().lineup) || !editor_.SavePlayer())
         return false;
-    editor_.LoadPlayer(place);
-    return true;
+    return editor_.LoadPlayer(place);
 }
 
 void LineupCommands::SwitchView()
@@ -45,7 +44,8 @@ bool LineupCommands::Add(int benchPlace)
         return false;
     }
 
-    editor_.LoadPlayer(model_.AddToLineup(benchPlace));
+    if (!editor_.LoadPlayer(model_.AddToLineup(benchPlace)))
+        return false;
     const StatSheet& sheet = model_.Sheet();
     if (sheet.Slot() == MatchSlot)
         editor_.SwitchGameSlot(1);

@@ -29,9 +29,14 @@ void MatchEditor::LoadMatch(int number)
                      form_.Options().showNumbers.IsOn());
 }
 
-void MatchEditor::LoadPlayer(int place)
+bool MatchEditor::LoadPlayer(int place)
 {
-    model_.ShowPlayer(place, PlayerRecord(form_, place).Load());
+    try {
+        model_.ShowPlayer(place, PlayerRecord(form_, place).Load());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void MatchEditor::SwitchGameSlot(int slot)
@@ -153,9 +158,7 @@ bool MatchEditor::StorePlayer()
         answer = AskYesNoCancel(form_.window, "OK TO SAVE " + record.Name() + " Stats against " + MatchName());
 
     const bool saved = answer == Answer::Yes && record.Store(*file, &stats);
-    if (answer == Answer::No)
-        LoadPlayer(place);
-    if (saved || answer == Answer::No)
+    if (saved || (answer == Answer::No && LoadPlayer(place)))
         model_.PlayerSaved();
     ReportPlayer(saved ? " stats are saved.." : " stats were not saved..");
     return !model_.HasPendingPlayer();

@@ -25,7 +25,8 @@ public:
 
     /// These two drop whatever is pending. Match 0 is no match at all.
     void LoadMatch(int number);
-    void LoadPlayer(int place);
+    /// False, with nothing dropped, after reporting that the player's file is out of reach.
+    [[nodiscard]] bool LoadPlayer(int place);
 
     /// Each of these first warns of implausible stats in the boxes, while stat checking is on.
     void SwitchGameSlot(int slot);

@@ -24,8 +24,10 @@ PlayerRecord::PlayerRecord(const FormContext& form, int place)
 
 std::optional<MatchStats> PlayerRecord::Load() const
 {
+    std::optional<QByteArray> bytes;
     try {
-        const PlayerFile file(ReadBytes(path_));
+        bytes = ReadBytes(path_);
+        const PlayerFile file(*bytes);
         const PlayerBlock* block = file.Find(match_);
         for (const StrayLines& stray : file.Strays()) {
             if (block && stray.blocksBefore > block - file.Blocks().data())
@@ -40,6 +42,8 @@ std::optional<MatchStats> PlayerRecord::Load() const
     } catch (const FileError& error) {
         ShowMessage(form_.window,
                     "Error " + SignedNumber(static_cast<int>(error.Number())) + "on line 0 with " + path_);
+        if (!bytes && error.Number() != ErrorNumber::FileNotFound)
+            throw;
     }
     return std::nullopt;
 }

@@ -16,7 +16,8 @@ public:
     /// The player's label.
     const QString& Name() const { return name_; }
 
-    /// Nothing when the player has no stats in this match, or after reporting that the file cannot be read.
+    /// Nothing when the player has no stats in this match, or after reporting that the file is missing or damaged.
+    /// A file that is only out of reach throws as well: its stats must not be taken for none, and then be replaced.
     std::optional<MatchStats> Load() const;
 
     /// The file, to be rewritten. Nothing after reporting that it cannot be read, and offering to create a missing one.
