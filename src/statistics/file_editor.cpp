@@ -125,7 +125,8 @@ void FileEditor::Reset()
 
 void FileEditor::Finish(const std::function<void()>& change)
 {
-    done(Attempt(this, change) ? Accepted : Rejected);
+    if (Attempt(this, change))
+        accept();
 }
 
 } // namespace volley

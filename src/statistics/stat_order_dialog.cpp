@@ -227,8 +227,8 @@ QString StatOrderDialog::NumberHint() const
 
 void StatOrderDialog::Save()
 {
-    Attempt(this, [this] { SaveStatOrder(ordering_.Order()); });
-    accept();
+    if (Attempt(this, [this] { SaveStatOrder(ordering_.Order()); }))
+        accept();
 }
 
 void StatOrderDialog::Cancel()

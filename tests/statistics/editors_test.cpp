@@ -99,9 +99,14 @@ TEST_F(FileEditorTest, TextIsSavedLineByLineAndOnlyBySave)
     EXPECT_EQ(Lines("types.dat").size(), 3);
 
     Obstruct("types.dat");
-    ExpectDialog("frmDefault", [] { Click("cmdOk_1"); });
-    ExpectError(ErrorNumber::PathAccess);
-    EXPECT_FALSE(Statistics().EditTextFile("types.dat", {}));
+    ExpectDialog("frmDefault", [this] {
+        ExpectError(ErrorNumber::PathAccess);
+        Click("cmdOk_1");
+        Unobstruct("types.dat");
+        Click("cmdOk_1");
+    });
+    EXPECT_TRUE(Statistics().EditTextFile("types.dat", {"Kept"}));
+    EXPECT_THAT(Lines("types.dat"), ElementsAre("Kept"));
 }
 
 TEST_F(FileEditorTest, ResetDeletesTheHeadingsAfterAQuestion)
