@@ -336,18 +336,23 @@ void WidgetTest::Answer(QDialog& dialog)
 {
     const QPointer<QDialog> shown(&dialog);
     const QPointer<QWidget> owner(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr);
-    if (expected_.empty() || !expected_.front().matches(dialog)) {
-        ADD_FAILURE() << "unexpected " << qPrintable(Describe(dialog));
-    } else {
-        const Expected next = std::move(expected_.front());
-        expected_.pop_front();
+    const auto work = [&dialog](const std::function<void(QDialog&)>& use) {
         Activate(&dialog);
         try {
-            next.answer(dialog);
+            use(dialog);
         } catch (const std::exception& failure) {
             ADD_FAILURE() << failure.what();
         }
+    };
+    if (!expected_.empty() && expected_.front().matches(dialog)) {
+        const Expected next = std::move(expected_.front());
+        expected_.pop_front();
+        work(next.answer);
         EXPECT_FALSE(shown && shown->isVisible()) << "left open: " << qPrintable(next.what);
+    } else if (others_) {
+        work(others_);
+    } else {
+        ADD_FAILURE() << "unexpected " << qPrintable(Describe(dialog));
     }
     if (shown && shown->isVisible())
         shown->done(shown->inherits("QMessageBox") ? int{QMessageBox::Cancel} : int{QDialog::Rejected});

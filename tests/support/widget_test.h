@@ -71,6 +71,8 @@ protected:
     void ExpectInput(const QString& prompt, const std::optional<QString>& answer);
     /// The modal dialog of this name or class will come. `use` works it and must close it.
     void ExpectDialog(const QString& name, std::function<void()> use);
+    /// From now on a dialog that was not announced is no failure: `use` works it, and what it leaves open is cancelled.
+    void AnswerOthers(std::function<void(QDialog&)> use) { others_ = std::move(use); }
 
     /// Lets everything happen that is waiting to.
     static void Settle();
@@ -87,6 +89,7 @@ private:
         std::function<void(QDialog&)> answer;
     };
     std::deque<Expected> expected_;
+    std::function<void(QDialog&)> others_;
     std::unique_ptr<DialogWatcher> watcher_;
 };
 

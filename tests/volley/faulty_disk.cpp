@@ -1,0 +1,161 @@
+#include "faulty_disk.h"
+
+#include <QDir>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <utility>
+
+namespace volley {
+namespace {
+
+struct Watch {
+    std::string folder;
+    std::optional<std::size_t> victim;
+    FaultyDisk::Fault fault;
+    std::vector<FaultyDisk::Operation> operations;
+    int unflushed = -1; ///< The file written last, until it is flushed.
+};
+
+/// A plain pointer, because the calls below arrive before any constructor has run and after every destructor.
+thread_local Watch* watch = nullptr;
+
+bool IsWatched(std::string_view path)
+{
+    return watch && !path.empty() && (!path.starts_with('/') || path.starts_with(watch->folder));
+}
+
+/// Empty for a pipe, a socket and the like, and while nothing is watched.
+std::string PathOf(int file)
+{
+    if (!watch)
+        return {};
+    std::array<char, PATH_MAX> path{};
+    const bool known = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size() - 1) > 0;
+    return known && path[0] == '/' ? path.data() : "";
+}
+
+/// Notes an operation. True when it is the one to go wrong.
+bool IsDue(const char* call, std::string_view path)
+{
+    if (!IsWatched(path))
+        return false;
+    watch->operations.push_back({call, std::string(path)});
+    return watch->victim == watch->operations.size() - 1;
+}
+
+long Strike(int error)
+{
+    if (watch->fault == FaultyDisk::Fault::Kill)
+        raise(SIGKILL);
+    errno = error;
+    return -1;
+}
+
+template <typename... Arguments>
+long Pass(const char* call, std::string_view path, long number, Arguments... arguments)
+{
+    return IsDue(call, path) ? Strike(EIO) : syscall(number, arguments...);
+}
+
+} // namespace
+
+FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault)
+{
+    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault};
+}
+
+FaultyDisk::~FaultyDisk()
+{
+    delete std::exchange(watch, nullptr);
+}
+
+std::vector<FaultyDisk::Operation> FaultyDisk::Operations() const
+{
+    return watch->operations;
+}
+
+// The linker knows each of these by the C library's name, and the program's own symbol wins over a library's.
+int Open(const char* path, int flags, mode_t mode) asm("open64");
+DIR* OpenFolder(const char* path) asm("opendir");
+ssize_t Read(int file, void* bytes, size_t count) asm("read");
+ssize_t Write(int file, const void* bytes, size_t count) asm("write");
+int Flush(int file) asm("fsync");
+int FlushData(int file) asm("fdatasync");
+int Link(int fromFolder, const char* from, int toFolder, const char* to, int flags) asm("linkat");
+int Rename(const char* from, const char* to) asm("rename");
+int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) asm("renameat2");
+int Unlink(const char* path) asm("unlink");
+
+int Open(const char* path, int flags, mode_t mode)
+{
+    const char* call = (flags & O_ACCMODE) == O_RDONLY ? "open" : "create";
+    return static_cast<int>(Pass(call, path, SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+DIR* OpenFolder(const char* path)
+{
+    static const auto real = reinterpret_cast<DIR* (*)(const char*)>(dlsym(RTLD_NEXT, "opendir"));
+    return IsDue("opendir", path) && Strike(EIO) < 0 ? nullptr : real(path);
+}
+
+ssize_t Read(int file, void* bytes, size_t count)
+{
+    return Pass("read", PathOf(file), SYS_read, file, bytes, count);
+}
+
+ssize_t Write(int file, const void* bytes, size_t count)
+{
+    const std::string path = PathOf(file);
+    if (IsWatched(path))
+        watch->unflushed = file;
+    if (!IsDue("write", path))
+        return syscall(SYS_write, file, bytes, count);
+    syscall(SYS_write, file, bytes, count / 2);
+    return Strike(ENOSPC);
+}
+
+int Flush(int file)
+{
+    // No power is cut here, so nothing need wait for the disk. With nothing new to store, a flush cannot fail.
+    if (!watch || std::exchange(watch->unflushed, -1) != file || !IsDue("fsync", PathOf(file)))
+        return 0;
+    if (watch->fault == FaultyDisk::Fault::Failure)
+        syscall(SYS_ftruncate, file, 0L);
+    return static_cast<int>(Strike(EIO));
+}
+
+int FlushData(int file)
+{
+    return Flush(file);
+}
+
+int Link(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    return static_cast<int>(Pass("link", to, SYS_linkat, fromFolder, from, toFolder, to, flags));
+}
+
+int Rename(const char* from, const char* to)
+{
+    return RenameAt(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    return static_cast<int>(Pass("rename", to, SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+int Unlink(const char* path)
+{
+    return static_cast<int>(Pass("unlink", path, SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+} // namespace volley

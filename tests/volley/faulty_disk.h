@@ -1,0 +1,38 @@
+// Makes one file operation go wrong, by standing between Qt and the C library.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volley {
+
+/// While it lives, it lists the operations on the files in one folder, which must be the current one.
+class FaultyDisk {
+public:
+    enum class Fault {
+        /// The operation fails. A write has stored half of its bytes by then, and a flush loses the file's contents.
+        Failure,
+        /// The process is killed, in the middle of a write or else just before the operation.
+        Kill,
+    };
+
+    struct Operation {
+        std::string call;
+        std::string path;
+
+        bool OnlyLooks() const { return call == "open" || call == "opendir" || call == "read"; }
+    };
+
+    /// `victim` is the place of an operation among all, from 0. Without one, nothing goes wrong.
+    explicit FaultyDisk(const QString& folder, std::optional<std::size_t> victim = {}, Fault fault = Fault::Failure);
+    ~FaultyDisk();
+    Q_DISABLE_COPY_MOVE(FaultyDisk)
+
+    /// Those that there have been so far.
+    std::vector<Operation> Operations() const;
+};
+
+} // namespace volley

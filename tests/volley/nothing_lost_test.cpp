@@ -1,0 +1,317 @@
+// Every command that writes, with each of its file operations failing in turn, and killed at each.
+#include "core/settings/user_stat_names.h"
+#include "faulty_disk.h"
+#include "support/app_test.h"
+#include "support/small_season.h"
+
+#include <QDirIterator>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace volley {
+namespace {
+
+using Fault = FaultyDisk::Fault;
+using small_season::Record;
+using Files = std::map<QString, QByteArray>;
+
+/// The program does without these when it cannot write them, and says nothing: none holds anything that was entered.
+const QStringList Dispensable{"tigers.bak", "viewer.dat"};
+
+class NothingLostTest;
+
+struct Command {
+    const char* name;
+    /// Makes the edits, on a sound disk.
+    std::function<void(NothingLostTest&)> prepare;
+    std::function<void()> run;
+    /// The file that the command is for.
+    QString target;
+    /// What goes into the file dialog.
+    QString chosen;
+    /// The program ends whether or not its settings were stored, so that there is no second try.
+    bool ends = false;
+};
+
+void PrintTo(const Command& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+/// Painting the same dialogs hundreds of times over would take most of the time.
+class Unpainted : public QObject {
+    bool eventFilter(QObject* /*object*/, QEvent* event) override
+    {
+        return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint;
+    }
+};
+
+/// Runs `action` in a copy of this process, whose failures count as this one's. False when the copy was killed.
+bool InCopy(const std::function<void()>& action)
+{
+    // The copy would wait for ever for the threads that it lacks.
+    QThreadPool::globalInstance()->waitForDone();
+    std::fflush(stdout);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int earlier = result.total_part_count();
+        EXPECT_NO_THROW(action());
+        std::fflush(stdout);
+        _exit(result.total_part_count() > earlier);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(killed || status == 0) << "status " << status;
+    return !killed;
+}
+
+class NothingLostTest : public AppTest, public testing::WithParamInterface<Command> {
+public:
+    static std::vector<Command> Commands();
+
+protected:
+    NothingLostTest()
+    {
+        PutTeam({"Ann", "Bea"});
+        Put("tigers.GAM", Record("1|Owls~H|09/01/26||3|1|||Season") + Record("2|Bears~A|09/08/26||2|3|||Season"));
+        WriteLines("tigers.def", UserStatNames().Lines());
+        WriteLines("headings.inf", {});
+        for (const char* name : {"tigers.sts", "tigers.lea", "out.csv", "my.pln"})
+            Put(name, "old\r\n");
+        Put("safe/tigers.tm", "Cubs|2025|2|\r\n|||\r\nAnn|1||\r\n");
+        Put("safe/tigers.1", "Ann\r\n");
+        Put("safe/tigers.GAM", Record("1|Owls~H|09/01/25||3|1|||Season"));
+
+        AnswerOthers([this](QDialog& dialog) { Agree(dialog); });
+        qApp->installEventFilter(&unpainted_);
+    }
+
+    /// Learns what the command writes when nothing goes wrong, and then makes its edits again.
+    void SetUp() override
+    {
+        Prepare();
+        old_ = Snapshot();
+        {
+            const FaultyDisk soundDisk(Path());
+            GetParam().run();
+            operations = soundDisk.Operations();
+        }
+        new_ = Snapshot();
+        opened_ = {TeamData(old_)};
+        ASSERT_FALSE(reported_);
+        ASSERT_FALSE(Same(old_, new_, GetParam().target));
+
+        Restore();
+        Prepare();
+    }
+
+    void FailAt(std::size_t operation)
+    {
+        Restore();
+        const bool lived = InCopy([&] {
+            RunWithFault(operation, Fault::Failure);
+            ExpectWholeFiles();
+            if (Unstored().isEmpty())
+                return;
+            EXPECT_TRUE(std::exchange(reported_, false)) << "not a word of " << qPrintable(Unstored().join(u' '));
+            if (!GetParam().ends) {
+                GetParam().run();
+                EXPECT_THAT(Unstored(), testing::IsEmpty()) << "after the second try";
+            }
+        });
+        EXPECT_TRUE(lived);
+    }
+
+    void KillAt(std::size_t operation)
+    {
+        Restore();
+        EXPECT_FALSE(InCopy([&] { RunWithFault(operation, Fault::Kill); })) << "never killed";
+        ExpectWholeFiles();
+        ExpectSoundTeam();
+    }
+
+    std::vector<FaultyDisk::Operation> operations;
+
+private:
+    void Prepare()
+    {
+        Start(Path("tigers.tm"));
+        GetParam().prepare(*this);
+    }
+
+    void RunWithFault(std::size_t operation, Fault fault) const
+    {
+        const FaultyDisk disk(Path(), operation, fault);
+        GetParam().run();
+        EXPECT_GT(disk.Operations().size(), operation);
+    }
+
+    void ExpectWholeFiles() const
+    {
+        const Files now = Snapshot();
+        for (const auto& entry : new_) {
+            const QString& name = entry.first;
+            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name))
+                << qPrintable(name) << " is neither old nor new";
+        }
+    }
+
+    /// The team and its last match open without a complaint. Each state of its files is tried once.
+    void ExpectSoundTeam()
+    {
+        if (!opened_.insert(TeamData(Snapshot())).second)
+            return;
+        InCopy([this] {
+            Start(Path("tigers.tm"));
+            Click("cmdNewGame");
+            Menu("mnuFirstGame_1");
+            EXPECT_FALSE(reported_);
+        });
+    }
+
+    /// A coach who agrees to everything until a failure is reported, and then backs out.
+    void Agree(QDialog& dialog)
+    {
+        static const QRegularExpression complaint("Error|Problem|NO GAME DATA|You must enter game data");
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            reported_ |= (box->windowTitle() + box->text()).contains(complaint);
+            const bool backsOut = reported_ && box->button(QMessageBox::Cancel);
+            for (const auto answer : {QMessageBox::Retry, QMessageBox::Yes, QMessageBox::Ok}) {
+                if (box->button(answer) && (!backsOut || answer == QMessageBox::Retry))
+                    return box->button(answer)->click();
+            }
+        } else if (reported_) {
+            return;
+        } else if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
+            input->setTextValue("safe");
+            input->accept();
+        } else if (dialog.objectName() == "frmCmnDlg") {
+            Find<QLineEdit>("txtOpenFile").setText(Path(GetParam().chosen));
+            Click("cmdOpenOK");
+        } else {
+            Click("cmdOK");
+        }
+    }
+
+    Files Snapshot() const
+    {
+        Files files;
+        for (QDirIterator entries(Path(), QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
+            const QString name = QDir(Path()).relativeFilePath(entries.next());
+            files[name] = Bytes(name);
+        }
+        return files;
+    }
+
+    static Files TeamData(Files files)
+    {
+        static const QRegularExpression data(R"(^tigers\.(tm|GAM|def|\d+)$)");
+        std::erase_if(files, [](const auto& file) { return !file.first.contains(data); });
+        return files;
+    }
+
+    void Restore() const
+    {
+        const Files now = Snapshot();
+        for (const auto& [name, bytes] : now) {
+            if (!old_.contains(name))
+                QFile::remove(Path(name));
+        }
+        for (const auto& [name, bytes] : old_) {
+            if (!Same(now, old_, name))
+                Put(name, bytes);
+        }
+    }
+
+    static bool Same(const Files& a, const Files& b, const QString& name)
+    {
+        return a.contains(name) == b.contains(name) && (!a.contains(name) || a.at(name) == b.at(name));
+    }
+
+    QStringList Unstored() const
+    {
+        const Files now = Snapshot();
+        QStringList names;
+        for (const auto& [name, bytes] : new_) {
+            if (!Same(now, new_, name) && !Dispensable.contains(name))
+                names << name;
+        }
+        return names;
+    }
+
+    Unpainted unpainted_;
+    Files old_;
+    Files new_;
+    std::set<Files> opened_;
+    bool reported_ = false;
+};
+
+std::vector<Command> NothingLostTest::Commands()
+{
+    using Test = NothingLostTest;
+    const auto click = [](const char* name) { return [name] { Click(name); }; };
+    const auto menu = [](const char* name) { return [name] { Menu(name); }; };
+    const auto closeTeam = [](Test&) { Menu("menuClose"); };
+    const auto openGames = [](Test&) { Click("cmdNewGame"); };
+    const auto enterStats = [](Test&) {
+        Click("cmdNewGame");
+        Click("cmdAddPlayer");
+        for (const char* player : {"Bea", "Ann"})
+            DoubleClickItem("lstAddPlayers", player);
+        Fill("txtAtBats_21", "9");
+    };
+    const auto showReport = [](Test&) { Click("cmdRoster"); };
+
+    // clang-format off
+    return {
+        {"Team", [](Test&) { Fill("txtTeam", "Lions"); }, click("cmdSavePlayer"), "tigers.tm"},
+        {"NewPlayer", [](Test&) { Click("cmdAddPlayer"); Type("Eve"); }, click("cmdSavePlayer"), "tigers.tm"},
+        {"PlayerStats", enterStats, click("cmdSaveGame"), "tigers.1"},
+        {"Match", [=](Test& test) { enterStats(test); Click("cmdSaveGame"); }, click("cmdSaveGame"), "tigers.GAM"},
+        {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
+            click("cmdSaveGame"), "tigers.GAM"},
+        {"DeleteMatch", [](Test&) { Click("cmdNewGame"); Menu("mnuFirstGame_1"); }, menu("mnuDeleteGame"), "tigers.GAM"},
+        {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
+        {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
+        {"SeasonReport", [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
+            [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, "tigers.sts"},
+        {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},
+        {"Export", showReport, menu("mnuExport_1"), "out.csv", "out.csv"},
+        {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},
+        {"Plan", [](Test& test) { test.Frame().SwitchTo(WindowId::Planner); Fill("frmPlanner/txtNotes", "Drills"); },
+            menu("mnuSavePlan"), "my.pln", "my.pln"},
+        {"StatOrder", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuStatOrder"); },
+            click("frmStatOrder/Command1_0"), "STATORD.INF"},
+        {"Settings", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuMarkColumn"); },
+            menu("menuExit"), "defaults.inf", {}, true},
+    };
+    // clang-format on
+}
+
+TEST_P(NothingLostTest, WhicheverOperationFailsOrIsKilled)
+{
+    EXPECT_GE(operations.size(), 4U) << "a rewrite creates, writes, flushes and renames";
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+        FailAt(place);
+        // A kill before a read leaves the same files as one before the next operation.
+        if (!operations[place].OnlyLooks() || place == operations.size() - 1)
+            KillAt(place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTest, testing::ValuesIn(NothingLostTest::Commands()),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace volley
