@@ -1,7 +1,6 @@
 #include "controls/look.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
 
 namespace volley {
@@ -26,13 +25,6 @@ void ApplyLook()
     palette.setColor(QPalette::Highlight, colours::Accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);
-}
-
-QIcon Picture(const QString& name)
-{
-    const QString path = ":/icons/" + name + ".svg";
-    Q_ASSERT_X(QFile::exists(path), "Picture", qPrintable(path));
-    return QIcon(path);
 }
 
 } // namespace volley

@@ -95,6 +95,7 @@ void ProgressWindow::Begin()
     if (jobs_++ > 0)
         return;
     cancelled_ = false;
+    sincePainted_.start();
     qApp->installEventFilter(this);
 }
 
@@ -110,8 +111,9 @@ void ProgressWindow::End()
 
 void ProgressWindow::ShowProgress(int percent, bool showCancel, const QString& text)
 {
-    const bool due = isHidden() || cancel_->isHidden() == showCancel || sincePainted_.hasExpired(RepaintMilliseconds);
-    if (due && !cancelled_) {
+    // Not even the first step is painted at once: most jobs are over sooner than the windows could be drawn for them.
+    const bool due = !cancelled_ && sincePainted_.hasExpired(RepaintMilliseconds);
+    if (due || (!cancelled_ && (isHidden() || cancel_->isHidden() == showCancel))) {
         status_->setText(text);
         bar_->setValue(percent);
         percent_->setText(QString::number(percent) + u'%');
@@ -119,6 +121,8 @@ void ProgressWindow::ShowProgress(int percent, bool showCancel, const QString& t
         move(parentWidget()->rect().center() - rect().center() + QPoint(0, Pixels(300)));
         raise();
         show();
+    }
+    if (due) {
         if (showCancel)
             QCoreApplication::processEvents();
         else

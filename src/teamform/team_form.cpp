@@ -4,7 +4,7 @@
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/twips.h"
-#include "core/files/files.h"
+#include "core/files/file_error.h"
 #include "core/team/team_record.h"
 #include "frame/errors.h"
 #include "frame/progress.h"
@@ -267,7 +267,7 @@ void TeamForm::CalcTeamRecord()
     shell_.Status().SetStatusLine("Calculating team record..");
     try {
         if (const std::optional<TeamRecord> record =
-                volley::CalcTeamRecord(MatchFile(ReadBytes(open_.files.MatchPath()))))
+                volley::CalcTeamRecord(MatchFile::ReadHeaders(open_.files.MatchPath())))
             header_->ShowRecord(*record);
     } catch (const FileError&) {
         // Without a match file to read, the figures stay as they are.

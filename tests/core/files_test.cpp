@@ -43,6 +43,16 @@ TEST_F(FilesTest, AnyLineEndIsReadAndCrLfIsWritten)
     EXPECT_EQ(Bytes("list.dat"), "a\r\nb\r\nc\r\n\r\nd\r\ne\r\n");
 }
 
+TEST_F(FilesTest, LineByLineTheLinesAreTheSameWhereverAPieceEnds)
+{
+    for (int length = 65532; length <= 65537; ++length) {
+        Put("long.dat", QByteArray(length, 'x') + "\r\n\rb\n" + QByteArray(140000, 'y') + "\rlast");
+        QStringList lines;
+        ReadEachLine("LONG.DAT", [&](std::string_view line) { lines << Decode(line); });
+        EXPECT_TRUE(lines == ReadLines("long.dat")) << length;
+    }
+}
+
 TEST_F(FilesTest, NamesAreFoundInAnyCaseAndKeepTheirSpelling)
 {
     Put("Teams/Tigers.GAM", "old\r\n");

@@ -93,6 +93,27 @@ QStringList ReadLines(const QString& path)
     return DecodeLines(View(ReadBytes(path)));
 }
 
+void ReadEachLine(const QString& path, const std::function<void(std::string_view)>& use)
+{
+    constexpr qint64 PieceSize = 64 * 1024;
+    QFile file(Reach(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        Fail(path);
+
+    QByteArray held;
+    for (qint64 left = file.size(); left > 0;) {
+        const QByteArray piece = file.read(std::min(left, PieceSize));
+        if (piece.isEmpty())
+            Fail(path);
+        left -= piece.size();
+        held += piece;
+        // A piece may end anywhere, even between CR and LF; only what is followed by LF is sure to be whole.
+        const qsizetype whole = left > 0 ? held.lastIndexOf('\n') + 1 : held.size();
+        std::ranges::for_each(LineViews(View(held).substr(0, whole)), use);
+        held.remove(0, whole);
+    }
+}
+
 std::optional<QByteArray> ReadBytesIfPresent(const QString& path)
 {
     try {

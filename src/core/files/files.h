@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace volley {
 
 QByteArray ReadBytes(const QString& path);
 QStringList ReadLines(const QString& path);
+
+/// Hands over each line in turn, and holds only a small piece of the file at a time.
+void ReadEachLine(const QString& path, const std::function<void(std::string_view)>& use);
 
 /// For a file that need not exist: nothing when it is missing. One that is there but unreadable still throws.
 std::optional<QByteArray> ReadBytesIfPresent(const QString& path);

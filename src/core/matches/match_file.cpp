@@ -85,6 +85,17 @@ MatchFile MatchFile::Read(const QString& path)
     return MatchFile(ReadBytesIfPresent(path).value_or(QByteArray()));
 }
 
+MatchFile MatchFile::ReadHeaders(const QString& path)
+{
+    QByteArray bytes;
+    ReadEachLine(path, [&bytes, place = 0](std::string_view line) mutable {
+        if (place++ % RecordLines == HeaderLine)
+            bytes.append(QByteArrayView(line));
+        bytes.append('\n');
+    });
+    return MatchFile(std::move(bytes));
+}
+
 int MatchFile::Count() const
 {
     return static_cast<int>((lines_.size() + RecordLines - 1) / RecordLines);

@@ -19,6 +19,9 @@ public:
     /// A missing file holds no matches.
     static MatchFile Read(const QString& path);
 
+    /// Reads only the header lines, of a file that must exist. For looking at: every other line is left empty.
+    static MatchFile ReadHeaders(const QString& path);
+
     /// A last record that is cut short counts; its missing lines read as empty.
     int Count() const;
     bool IsCutShort() const;
