@@ -194,10 +194,11 @@ ChildWindow* ChildArea::WorkingChild() const
 void ChildArea::Cascade()
 {
     constexpr QPoint Offset(24, 24);
-    const std::vector<WindowId> stack = Stack();
+    std::vector<WindowId> backToFront = Stack();
+    std::ranges::reverse(backToFront);
     QPoint corner;
-    for (auto id = stack.rbegin(); id != stack.rend(); ++id) {
-        Frame& frame = *frames_.at(*id);
+    for (const WindowId id : backToFront) {
+        Frame& frame = *frames_.at(id);
         if (frame.isMinimized())
             continue;
         frame.showNormal();

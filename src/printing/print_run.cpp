@@ -24,9 +24,9 @@ constexpr const char* Cancelled = "Printing cancelled";
 
 std::vector<int> RowHeights(const Grid& grid)
 {
-    std::vector<int> heights;
+    std::vector<int> heights(grid.Rows());
     for (int row = 0; row < grid.Rows(); ++row)
-        heights.push_back(grid.RowHeight(row));
+        heights[row] = grid.RowHeight(row);
     return heights;
 }
 

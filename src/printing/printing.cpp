@@ -66,9 +66,9 @@ void Printing::CountPrintPages()
 {
     ViewerWindow& viewer = shell_.Load<ViewerWindow>();
     Grid& grid = viewer.ReportGrid();
-    std::vector<int> widths;
+    std::vector<int> widths(grid.Cols());
     for (int column = 0; column < grid.Cols(); ++column)
-        widths.push_back(grid.ColWidth(column));
+        widths[column] = grid.ColWidth(column);
 
     try {
         Printer& printer = workspace_.printer;

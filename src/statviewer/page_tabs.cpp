@@ -41,9 +41,9 @@ PageTabs::PageTabs(Menus& menus) : menus_(menus)
 
 MenuItem PageTabs::Menu()
 {
-    std::vector<MenuItem> entries;
+    std::vector<MenuItem> entries(MaxPages);
     for (int page = 0; page < MaxPages; ++page)
-        entries.push_back({EntryName(page), UntitledEntry(page), [this, page] { emit Chosen(page); }});
+        entries[page] = {EntryName(page), UntitledEntry(page), [this, page] { emit Chosen(page); }};
     return Submenu("mnuView", "&View Page", entries);
 }
 

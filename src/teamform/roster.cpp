@@ -131,7 +131,7 @@ void Roster::Delete()
 void Roster::Move(int step)
 {
     if (!row_) {
-        if (Count() > 0 && !(adding_ && step > 0))
+        if (Count() > 0 && (!adding_ || step < 0))
             ShowMessage(&form_, "Please select the player you wish to move first");
         return;
     }

@@ -11,12 +11,7 @@ constexpr auto FileName = "attack.dat";
 
 AttackNames ReadAttackNames(int attackTypeCount)
 {
-    AttackNames result;
-    try {
-        result.names = ReadLines(FileName).mid(0, attackTypeCount);
-    } catch (const FileError&) {
-        // The factory names serve.
-    }
+    AttackNames result{ReadLinesIfReadable(FileName).mid(0, attackTypeCount)};
     result.stored = static_cast<int>(result.names.size());
     for (int type = result.stored + 1; type <= attackTypeCount; ++type)
         result.names << (type == 1 ? "Other" : "Attack " + QString::number(type));

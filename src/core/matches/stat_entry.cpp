@@ -41,14 +41,10 @@ constexpr std::array<Check, 4> Checks{{
 
 EntryMarks ReadEntryMarks()
 {
+    const QStringList lines = ReadLinesIfReadable(MarksFile);
     EntryMarks marks;
-    try {
-        const QStringList lines = ReadLines(MarksFile);
-        for (const Stat box : BoxStats)
-            marks[box] = LeadingNumber(lines.value(NumberOf(box))) == -1;
-    } catch (const FileError&) {
-        // No box is marked.
-    }
+    for (const Stat box : BoxStats)
+        marks[box] = LeadingNumber(lines.value(NumberOf(box))) == -1;
     return marks;
 }
 
