@@ -2,12 +2,42 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace volley {
+namespace {
+
+/// Fusion, with the message boxes and the lists brought into line with the rest of the program.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        // No button has a picture beside its caption, and every list drops down below its box.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation: return Picture("information");
+        case SP_MessageBoxQuestion: return Picture("help");
+        case SP_MessageBoxWarning: return Picture("warning");
+        case SP_MessageBoxCritical: return Picture("failure");
+        default: return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
+
+} // namespace
 
 void ApplyLook()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
 
     for (const char* face : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
         QFont::insertSubstitution(face, "Liberation Sans");

@@ -66,7 +66,7 @@ ChartSettings::ChartSettings(const Hints& hints)
     layout->addLayout(Titles());
     layout->addLayout(frames);
     layout->addWidget(new Label("lblChartTitle_4", "Titles must be the same size and font type"), 0, Qt::AlignHCenter);
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 QLayout* ChartSettings::Titles()

@@ -38,13 +38,14 @@ GraphViewer::GraphViewer(Workspace& /*workspace*/, Shell& shell)
     types_->Select(static_cast<int>(content_.type));
     pages_->addWidget(chart_);
     pages_->addWidget(settings_);
+    pages_->setFrameShape(QFrame::StyledPanel);
     SetColours(*pages_, {}, Qt::white);
 
     const Hints hints = shell.HintsFor(*this);
     hints.OnHover(chart_, "Double click chart to set fonts and text values");
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(3);
     layout->addWidget(Toolbar(hints));
     layout->addWidget(pages_, 1);
     layout->addWidget(status_);

@@ -42,6 +42,7 @@ ThresholdBox::ThresholdBox(const Hints& hints) : box_(new TextBox("txtAverages_0
     row->addSpacing(4);
     row->addWidget(box_);
     row->addWidget(spin);
+    row->addStretch();
 }
 
 double ThresholdBox::Value() const

@@ -2,7 +2,7 @@
 
 #include "controls/basics.h"
 #include "controls/events.h"
-#include "controls/look.h"
+#include "controls/sheet_tab.h"
 
 #include <QHBoxLayout>
 
@@ -27,8 +27,8 @@ PageTabs::PageTabs(Menus& menus) : menus_(menus)
 {
     setObjectName("imgTabs");
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 0, 0);
-    row->setSpacing(2);
+    row->setContentsMargins({});
+    row->setSpacing(0);
     for (int page = 0; page < MaxPages; ++page) {
         tabs_[page] = new Label(Indexed("lblTabs", page));
         tabs_[page]->setAlignment(Qt::AlignCenter);
@@ -68,12 +68,8 @@ QString PageTabs::Title(int page) const
 
 void PageTabs::SetCurrent(int page)
 {
-    const QString look = "background: %1; color: %2; border: 1px solid %3; border-top: none; padding: 3px 16px;"
-                         "border-bottom-left-radius: 6px; border-bottom-right-radius: 6px;";
-    for (Label* tab : tabs_) {
-        tab->setStyleSheet(tab == tabs_[page] ? look.arg(colours::Accent.name(), "white", colours::Accent.name())
-                                              : look.arg("white", colours::Ink.name(), colours::Edge.name()));
-    }
+    for (Label* tab : tabs_)
+        tab->setStyleSheet(SheetTabLook(tab == tabs_[page]));
 }
 
 } // namespace volley

@@ -50,7 +50,7 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
     bottom->addWidget(MakeMoveStrip());
     bottom->addWidget(status_, 1);
     auto* all = new QVBoxLayout(this);
-    all->setContentsMargins(3, 2, 3, 2);
+    all->setContentsMargins(6, 4, 6, 4);
     all->setSpacing(3);
     all->addWidget(MakeToolbar());
     all->addWidget(view_, 1);

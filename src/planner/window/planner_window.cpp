@@ -4,6 +4,7 @@
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/ribbon.h"
+#include "controls/sheet_tab.h"
 #include "controls/text_box.h"
 #include "frame/errors.h"
 #include "planner/grid/cell_editor.h"
@@ -70,7 +71,7 @@ PlannerWindow::PlannerWindow(Workspace& workspace, Shell& shell)
     sheetAndTabs->addWidget(tabs_, 1, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(2, 4, 8, 8);
+    layout->setContentsMargins(2, 4, 6, 4);
     layout->addLayout(MakeToolbar(), 0, 0, 1, 2);
     layout->addLayout(sheetAndTabs, 1, 0);
     layout->addLayout(MakeSideButtons(), 1, 1);
@@ -87,6 +88,7 @@ PlannerWindow::PlannerWindow(Workspace& workspace, Shell& shell)
 
 void PlannerWindow::Load()
 {
+    parentWidget()->move(0, 0);
     QComboBox& types = shell_.PlanTypes();
     types.clear();
     types.addItems(PlanTypeNames());
@@ -228,6 +230,7 @@ void PlannerWindow::ConnectTabs()
 {
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setDrawBase(false);
+    tabs_->setStyleSheet("::tab {" + SheetTabLook(false) + "} ::tab:selected {" + SheetTabLook(true) + '}');
     for (int sheet = 0; sheet < SheetsPerPlan; ++sheet)
         tabs_->addTab({});
     connect(tabs_, &QTabBar::currentChanged, this, [this](int sheet) {
