@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace volley {
 namespace {
 
-/// Fusion, with the message boxes and the lists brought into line with the rest of the program.
+/// Fusion, with its message boxes, lists and marks brought into line with the rest of the program.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -19,6 +22,15 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    /// The mark of a check box or an option grows with a large font.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int usual = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool isMark = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                            metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+        return isMark && widget ? std::max(usual, widget->fontMetrics().ascent()) : usual;
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override

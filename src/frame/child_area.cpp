@@ -72,6 +72,9 @@ ChildWindow& ChildArea::Load(WindowId id)
             emit Minimised(id);
         if ((before ^ now).testFlag(Qt::WindowMaximized))
             emit Changed();
+        // Queued, since restoring another window activates it.
+        if (before.testFlag(Qt::WindowMaximized) && !now.testFlag(Qt::WindowMaximized))
+            QMetaObject::invokeMethod(this, &ChildArea::RestoreThoseBehind, Qt::QueuedConnection);
     });
     connect(frame, &Frame::windowTitleChanged, this, &ChildArea::Changed);
     addSubWindow(frame);
@@ -83,6 +86,8 @@ ChildWindow& ChildArea::Load(WindowId id)
 
 void ChildArea::Show(WindowId id)
 {
+    // A smaller window over a maximised one would leave that one's close box in the menu bar.
+    const bool maximise = id != WindowId::StartScreen && WorkingState() == Qt::WindowMaximized;
     Load(id);
     if (!frames_.contains(id))
         return;
@@ -92,11 +97,37 @@ void ChildArea::Show(WindowId id)
     if (first)
         Place(frame);
     frame.child->show();
-    frame.isMinimized() ? frame.showNormal() : frame.show();
+    if (maximise)
+        frame.showMaximized();
+    else
+        frame.isMinimized() ? frame.showNormal() : frame.show();
     setActiveSubWindow(&frame);
     emit Changed();
     if (first)
         Attempt(this, [&frame] { frame.child->Appeared(); });
+}
+
+Qt::WindowStates ChildArea::WorkingState() const
+{
+    const std::optional<WindowId> id = Working();
+    return id ? FrameOf(*id)->windowState() & ~Qt::WindowActive : Qt::WindowNoState;
+}
+
+void ChildArea::RestoreThoseBehind()
+{
+    if (WorkingState() != Qt::WindowNoState)
+        return;
+    const std::vector<WindowId> stack = Stack();
+    bool restored = false;
+    for (auto id = stack.rbegin(); id != stack.rend(); ++id) {
+        Frame& frame = *frames_.at(*id);
+        if (frame.isMaximized()) {
+            frame.showNormal();
+            restored = true;
+        }
+        if (restored)
+            setActiveSubWindow(&frame);
+    }
 }
 
 /// A window that has not sized itself for the present desk gets the size it asks for; none starts out beyond the edge

@@ -47,6 +47,9 @@ signals:
 private:
     class Frame;
 
+    Qt::WindowStates WorkingState() const;
+    /// The windows are maximised together and restored together.
+    void RestoreThoseBehind();
     void Place(Frame& frame);
     void MakeRoom(QSize needed);
     /// The windows that are shown, the one in front first.

@@ -201,7 +201,7 @@ void GraphViewer::Redraw()
 void GraphViewer::PrintChart(ChartInk ink)
 {
     Redraw();
-    shell_.Printing().PrintChart(content_, settings_->PrintStyle(ink, pages_->size()));
+    shell_.Printing().PrintChart(content_, settings_->PrintStyle(ink, pages_->contentsRect().size()));
 }
 
 } // namespace volley

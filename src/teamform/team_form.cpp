@@ -66,6 +66,7 @@ TeamForm::TeamForm(Workspace& workspace, Shell& shell)
 {
     setObjectName("frmTeamsOpen");
     setWindowTitle("Team Form");
+    setWindowIcon(Picture("team"));
     fields_->AddAssistant(assistant_, &assistant_->HelpButton());
     header_->ShowPlayerCount(QString::number(open_.team.players.size()));
     connect(header_, &TeamHeader::Edited, this, [this] { open_.teamChanged = true; });

@@ -160,6 +160,22 @@ TEST_F(MainWindowTest, CascadeAndMaximiseTakeTurns)
     EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
 }
 
+TEST_F(MainWindowTest, TheWindowsAreMaximisedAndRestoredTogether)
+{
+    FrameOf(WindowId::TeamForm).showMaximized();
+    Click("GroupPushForm_0");
+    EXPECT_TRUE(FrameOf(WindowId::Planner).isMaximized());
+
+    FrameOf(WindowId::Planner).showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FrameOf(WindowId::TeamForm).isMaximized());
+    EXPECT_EQ(Frame().Current(), WindowId::Planner);
+
+    FrameOf(WindowId::Planner).showMaximized();
+    Frame().ShowAboutBox();
+    EXPECT_FALSE(FrameOf(WindowId::StartScreen).isMaximized());
+}
+
 TEST_F(MainWindowTest, TheMainWindowGrowsForAChildButNotBeyondTheScreen)
 {
     Window().setGeometry(700, 100, 629, 463);

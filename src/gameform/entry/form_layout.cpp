@@ -32,6 +32,9 @@ void FormLayout::Apply(QWidget* control, const Design& design) const
     QFont font = control->font();
     font.setPixelSize(std::max(1, qRound(design.fontSize * down_)));
     control->setFont(font);
+    // A picture goes with the size of the font.
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setIconSize(QSize(font.pixelSize(), font.pixelSize()) * 1.6);
 }
 
 Label* MakeCaption(const QString& name, const QString& text)

@@ -34,14 +34,13 @@ LiveScoring::LiveScoring(FormContext& form, MatchEditor& editor, MatchCommands& 
       rallyScoring_(AddOption("chkRally", "Rally", {326, 474, 70, 26})),
       sound_(AddOption("chkFastScore_2", "Sound", {398, 474, 78, 26})),
       indicator_(
-          form.layout.Place(header.Strip(), new Ribbon("imgSideOut_2", "side-out", "Side out"), {878, 32, 46, 42})),
+          form.layout.Place(header.Strip(), new Ribbon("imgSideOut_2", "side-out", "Side out"), {878, 32, 46, 42}, 22)),
       serving_(form.layout.Place(header.Strip(), MakeCaption("lblSideIn", {}), {878, 77, 114, 25}, 16)),
       game_(form.layout.Place(form.window, MakeCaption("panelinnings", {}), {484, 114, 30, 28}, 18))
 {
     liveOnly_ << serving_ << game_;
     SetColours(*game_, colours::Ink, colours::Amber);
     indicator_->setAutoRaise(false);
-    indicator_->setIconSize({64, 64});
     QObject::connect(indicator_, &Ribbon::pressed, form.window, [this] { SideOut(); });
     AddKeyHelp();
 

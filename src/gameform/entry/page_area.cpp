@@ -33,7 +33,6 @@ PageArea::PageArea(FormContext& form, MatchEditor& editor)
             form.layout.Place(form.window, MakeTab(Indexed("GroupPush3D1", place), design.caption),
                               {484 + 128 * place, 504, 124, 44}, 15);
         button->setIcon(Picture(design.picture));
-        button->setIconSize({24, 24});
         form.hints.OnHover(button, design.hint);
         QObject::connect(button, &Button::clicked, form.window, [this, page = design.page] { Choose(page); });
         ++place;

@@ -42,7 +42,6 @@ StatChart::StatChart(FormContext& form, PageArea& pages)
     totals_ = form.layout.Place(page, Make<QCheckBox>("chkMatch", "Totals"), {368, 7, 88, 32}, 15);
     Button* nextType = form.layout.Place(page, new Button("Command3", {}), {462, 7, 40, 32});
     nextType->setIcon(Picture("page-chart"));
-    nextType->setIconSize({22, 22});
     nextType->setToolTip("Next chart type");
     printing_ = form.layout.Place(page, MakeCaption("Label2", "Printing Graph Please Wait ..."), ChartPlace, 16);
     chart_ = form.layout.Place(page, new Chart("Xgraph"), ChartPlace);
