@@ -1,4 +1,5 @@
 // From starting the real program to its open team, in turns with an empty Qt main window.
+#include "core/settings/program_settings.h"
 #include "rig.h"
 
 #include <QCoreApplication>
@@ -6,27 +7,27 @@
 namespace volley {
 namespace {
 
-FinishedProcess RunUntilDrawn(const QString& program, const QStringList& arguments = {})
+void Launch(benchmark::State& state, const QString& platform)
 {
     const QString folder = QCoreApplication::applicationDirPath() + u'/';
-    return RunProcess(QStringList{folder + program} + arguments, {"LD_PRELOAD=" + folder + "liblaunch_probe.so"});
-}
-
-void Launch(benchmark::State& state)
-{
+    const QStringList environment{"LD_PRELOAD=" + folder + "liblaunch_probe.so", "QT_QPA_PLATFORM=" + platform};
     const Rig rig;
+    const QString team = rig.Files().TeamPath();
+    WriteProgramSettings({.startFolder = rig.Files().teamFolder});
+
     std::vector<double> empty;
     FinishedProcess launched;
     Stopwatch watch(state);
     watch.Repeat([&](int) {
-        empty.push_back(RunUntilDrawn("empty_window").milliseconds);
-        watch.Time([&] { launched = RunUntilDrawn("volley", {rig.Files().TeamPath()}); });
-        Require(launched.output.contains(rig.Files().TeamPath().toLocal8Bit()), "the title names the team");
+        empty.push_back(RunProcess({folder + "empty_window"}, environment).milliseconds);
+        watch.Time([&] { launched = RunProcess({folder + "volley", team}, environment); });
+        Require(launched.output.contains(team.toLocal8Bit()), "the title names the team");
     });
     state.counters["empty"] = Median(empty);
     state.counters["MB"] = PeakMegabytes(launched.output);
 }
-BENCHMARK(Launch)->Apply(Rounds<31>);
+BENCHMARK_CAPTURE(Launch, X11, "xcb")->Apply(Rounds<21>);
+BENCHMARK_CAPTURE(Launch, offscreen, qEnvironmentVariable("QT_QPA_PLATFORM"))->Apply(Rounds<21>);
 
 } // namespace
 } // namespace volley

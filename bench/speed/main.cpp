@@ -27,8 +27,9 @@ constexpr double NLogNFrom1000 = 10 * 4.0 / 3;
 
 // clang-format off
 constexpr Target Targets[] = {
-    {"Launch to an open team, against an empty Qt window", "Launch median", 2, "×", "Launch empty"},
-    {"Memory with the team open", "Launch MB", 100, "MB"},
+    {"Launch to an open team, against an empty Qt window, on X11", "Launch/X11 median", 2, "×", "Launch/X11 empty"},
+    {"The same offscreen", "Launch/offscreen median", 2, "×", "Launch/offscreen empty"},
+    {"Memory with the team open", "Launch/X11 MB", 100, "MB"},
     {"A tap, counted and drawn", "Tap median", 16, "ms"},
     {"Changing player, with the save", "ChangePlayer median", 50, "ms"},
     {"Choosing a match", "ChooseMatch median", 50, "ms"},

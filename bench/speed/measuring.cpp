@@ -1,7 +1,7 @@
 #include "measuring.h"
 
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -84,7 +84,10 @@ void Stopwatch::Time(const std::function<void()>& action)
 FinishedProcess RunProcess(const QStringList& command, const QStringList& environment)
 {
     const TextArray arguments(command);
-    const TextArray variables(environment + QProcess::systemEnvironment());
+    QProcessEnvironment merged = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        merged.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    const TextArray variables(merged.toStringList());
     QTemporaryFile output;
     output.open();
     posix_spawn_file_actions_t actions;

@@ -291,14 +291,16 @@ std::optional<Cell> Grid::CellAt(QPoint inViewport) const
     return row && col ? std::optional(Cell{*row, *col}) : std::nullopt;
 }
 
-void Grid::paintEvent(QPaintEvent*)
+void Grid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.setFont(font());
     const std::vector<Axis::Line> cols = Across().OnView();
     for (const Axis::Line& row : Down().OnView()) {
-        for (const Axis::Line& col : cols)
-            PaintCell(painter, {row.index, col.index}, {col.start, row.start, col.span, row.span});
+        for (const Axis::Line& col : cols) {
+            if (const QRect area(col.start, row.start, col.span, row.span); area.intersects(event->rect()))
+                PaintCell(painter, {row.index, col.index}, area);
+        }
     }
     if (const QRect current = CellRect(current_); hasFocus() && !current.isNull()) {
         painter.setPen(colours::Accent);
