@@ -26,6 +26,17 @@ TEST(TeamRecordTest, CountsMatchesAndGames)
         EXPECT_EQ(CalcTeamRecord(MatchFile(each.file)), each.record) << each.file.toStdString();
 }
 
+using TeamRecordFileTest = FolderTest;
+
+TEST_F(TeamRecordFileTest, TheHeadersOfALongFileAreEnough)
+{
+    const QByteArray matches = (Played("3", "1") + Played("2", "3") + Played("3", "0")).repeated(2000);
+    Put("long.GAM", matches);
+    EXPECT_EQ(CalcTeamRecord(MatchFile::ReadHeaders("long.GAM")), (TeamRecord{4000, 2000, 0, 16000, 8000}));
+    Put("long.GAM", matches + "6001|Bears\r\n");
+    EXPECT_EQ(CalcTeamRecord(MatchFile::ReadHeaders("long.GAM")), std::nullopt);
+}
+
 TEST(TeamRecordTest, TheRatioKeepsItsPointAndDropsItsZeros)
 {
     const auto ratio = [](int won, int lost) { return TeamRecord{.gamesWon = won, .gamesLost = lost}.Ratio(); };

@@ -109,7 +109,8 @@ void ReadEachLine(const QString& path, const std::function<void(std::string_view
         held += piece;
         // A piece may end anywhere, even between CR and LF; only what is followed by LF is sure to be whole.
         const qsizetype whole = left > 0 ? held.lastIndexOf('\n') + 1 : held.size();
-        std::ranges::for_each(LineViews(View(held).substr(0, whole)), use);
+        for (const std::string_view line : LineViews(View(held).substr(0, whole)))
+            use(line);
         held.remove(0, whole);
     }
 }
