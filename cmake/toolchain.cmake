@@ -1,6 +1,7 @@
 # Warnings, sanitizers, and the tools that make a build quick.
 
 option(VOLLEY_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VOLLEY_FUZZ "Build for libFuzzer" OFF)
 
 if(MSVC)
     add_compile_options(/W4 /WX /utf-8)
@@ -18,6 +19,9 @@ if(VOLLEY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VOLLEY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

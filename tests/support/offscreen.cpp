@@ -24,6 +24,8 @@ OffscreenApplication::OffscreenApplication(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
     qputenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home_.path().toLocal8Bit());
+    // No test is to find a real printer.
+    qputenv("CUPS_SERVER", home_.filePath("none").toLocal8Bit());
 
     application_.emplace(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

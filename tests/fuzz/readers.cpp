@@ -1,0 +1,335 @@
+#include "fuzz/readers.h"
+
+#include "core/files/code_page.h"
+#include "core/files/files.h"
+#include "core/matches/attack_names.h"
+#include "core/matches/list_files.h"
+#include "core/matches/stat_entry.h"
+#include "core/plans/pick_lists.h"
+#include "core/plans/plan_file.h"
+#include "core/reports/report_reader.h"
+#include "core/settings/definition_files.h"
+#include "core/settings/headings_file.h"
+#include "core/settings/installation.h"
+#include "core/settings/outside_program.h"
+#include "core/settings/planner_options.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/stat_order.h"
+#include "core/settings/viewer_settings.h"
+#include "core/stats/stat_table.h"
+#include "core/team/layout_notes.h"
+#include "core/team/player_import.h"
+#include "core/team/position_list.h"
+#include "core/team/team_file.h"
+#include "fuzz/uses.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace volley::fuzz {
+namespace {
+
+QStringList Lines(const QByteArray& bytes)
+{
+    return DecodeLines(View(bytes));
+}
+
+Use TeamReader(const QByteArray& bytes)
+{
+    return [team = ParseTeam(Lines(bytes))] { UseTeam(team); };
+}
+
+Use MatchReader(const QByteArray& bytes)
+{
+    const MatchFile matches(bytes);
+    for (int number = 1; number <= matches.Count(); ++number) {
+        matches.Record(number);
+        matches.Totals(number).Slot(MatchSlot, 1);
+    }
+    return [matches] { UseMatches(matches); };
+}
+
+Use PlayerReader(const QByteArray& bytes)
+{
+    const PlayerFile player(bytes);
+    for (const PlayerBlock& block : player.Blocks())
+        block.stats.Slot(MatchSlot, 1);
+    return [player] { UsePlayer(player); };
+}
+
+/// The Stat Viewer shows a damaged page as far as it goes.
+Use ReportReader(const QByteArray& bytes)
+{
+    Report report;
+    for (const PageText& text : SplitPages(Lines(bytes))) {
+        HasOnlyTotals(text);
+        report.push_back(ParsePage(text).page);
+    }
+    return [report] { std::ranges::for_each(report, UsePage); };
+}
+
+Use LeagueReader(const QByteArray& bytes)
+{
+    return [team = ParseLeagueTeam("t.lea", Lines(bytes))] { UseLeagueTeam(team); };
+}
+
+/// Chance seldom spells anything in a league file's character codes, so this one starts from the plain text.
+Use DecodedLeagueReader(const QByteArray& bytes)
+{
+    QStringList lines = Lines(bytes);
+    std::ranges::transform(lines, lines.begin(), EncodeLeagueLine);
+    return [team = ParseLeagueTeam("t.lea", lines)] { UseLeagueTeam(team); };
+}
+
+Use PlanReader(const QByteArray& bytes)
+{
+    return [plan = ParsePlan(Lines(bytes))] {
+        if (plan)
+            UsePlan(*plan);
+    };
+}
+
+/// A team file is imported by way of the team reader.
+Use ImportReader(const QByteArray& bytes)
+{
+    const ImportKind kind = bytes.contains('\t') ? ImportKind::Tab : ImportKind::Comma;
+    return [players = ParseImport(bytes, kind)] { UseImport(players); };
+}
+
+Use NotesReader(const QByteArray& bytes)
+{
+    const QStringList lines = Lines(bytes);
+    return [lines, note = LayoutNote(lines, 2)] {
+        const QStringList changed = WithLayoutNote(lines, 1, note);
+        Require(LayoutNote(changed, 1) == note && LayoutNote(changed, 2) == note, "a note is stored as it is");
+    };
+}
+
+Use ListReader(const QString& file)
+{
+    return [values = ReadList(file) + ReadPositionList(file) + LoadPickList(file)] { EncodeLines(values); };
+}
+
+Use AttackNamesReader(const QString& /*file*/)
+{
+    return [names = ReadAttackNames(3).names] {
+        WriteAttackNames(names);
+        Require(ReadAttackNames(3).names == names, "the attack names are stored as they are");
+    };
+}
+
+Use EntryMarksReader(const QString& /*file*/)
+{
+    return [marks = ReadEntryMarks()] {
+        for (const Stat box : BoxStats)
+            NextBox(box, marks);
+    };
+}
+
+Use StatNamesReader(const QByteArray& bytes)
+{
+    return [names = UserStatNames(Lines(bytes))] {
+        SeasonRequest request = Request();
+        request.layout.headings = BuildStatHeadings(request.definition, names);
+        request.officialLabel = names.OfficialLabel();
+        UseRequest(request);
+    };
+}
+
+Use HeadingsReader(const QByteArray& bytes)
+{
+    return [headings = WithUserHeadings(Request().layout.headings, Lines(bytes))] {
+        SeasonRequest request = Request();
+        request.layout.headings = headings;
+        UseRequest(request);
+    };
+}
+
+Use StatOrderReader(const QString& /*file*/)
+{
+    return [order = LoadStatOrder().order, ordering = StatOrdering::Load()] {
+        Require(std::ranges::is_permutation(order, AllStats) && std::ranges::is_permutation(ordering.Order(), AllStats),
+                "every stat has one place");
+    };
+}
+
+Use DefinitionReader(const QString& file)
+{
+    return [definition = LoadReportOptions(file, FirstDefinition()).definition] {
+        SeasonRequest request = Request();
+        request.definition = definition;
+        request.layout.headings = BuildStatHeadings(definition, UserStatNames());
+        request.filter.useFromDate = request.filter.useToDate = true;
+        UseRequest(request);
+    };
+}
+
+Use ReportNamesReader(const QString& /*file*/)
+{
+    return [names = ReadReportNames()] { Require(names.size() == DefinitionCount, "there are ten report names"); };
+}
+
+Use PageSetupReader(const QString& /*file*/)
+{
+    return [setup = ReadPageSetup()] { UsePageSetup(setup); };
+}
+
+Use ViewerSettingsReader(const QByteArray& bytes)
+{
+    return [settings = ParseViewerSettings(Lines(bytes))] { EncodeLines(FormatViewerSettings(settings)); };
+}
+
+Use ProgramSettingsReader(const QString& /*file*/)
+{
+    return [settings = ReadProgramSettings().settings] {
+        WriteProgramSettings(settings);
+        Require(!ReadProgramSettings().firstRun, "the settings can be read back");
+    };
+}
+
+Use PlannerOptionsReader(const QString& /*file*/)
+{
+    return [options = ReadPlannerOptions()] { WritePlannerOptions(options); };
+}
+
+Use OutsideProgramReader(const QString& /*file*/)
+{
+    return [program = ReadOutsideProgram()] { WriteOutsideProgram(program.value_or("")); };
+}
+
+Use InstallationReader(const QString& file)
+{
+    return [installation = ReadInstallation(file)] { installation.WebPage("/"); };
+}
+
+QByteArray Repeated(const char* line, int count)
+{
+    return QByteArray(line).append('\n').repeated(count);
+}
+
+QByteArray MatchSeed()
+{
+    return "1|Owls~H|09/01/26|6:00 PM|2|0|Gym|Smith|Season|20|25|23|25\nWell<CF>played|x\n4|9|1|\n3|5|\n1|4|1|\n\n\n\n1|s2|\n";
+}
+
+QByteArray ReportSeed()
+{
+    return ":next: Offense\nTEAM\nTitle\n:end:\nPlayer\tDate\tK\t\nAnn\t1/2/26\t4\t\nBea\t1/1/26\t.5\t\nTotals\t\t4.5\t\n"
+           ":KEY:\n[K]-Kills \t\n:ENDKEY:\n:next: Standings\nLeague Standings:\n:end:\n"
+           "Team\tWins\tLosses\tWinning%\tGames Back\t\nOwls\t3\t1\t750\t\t\n";
+}
+
+QByteArray DecodedLeagueSeed()
+{
+    return "|Owls|1-2-2026||\nOwls:2026 Wins= 3 Losses= 1 Ties= 0 Scored= 9 Given= 4\nAnn\tOwls:2026\t4\t9\t\n"
+           "Owls\tTeam Totals:2026\t4\t9\t\n";
+}
+
+QByteArray LeagueSeed()
+{
+    QStringList lines{"|A|1||", "A:1 Wins=3", "B\tA\t4\t"};
+    std::ranges::transform(lines, lines.begin(), EncodeLeagueLine);
+    return EncodeLines(lines);
+}
+
+template <PlanType Type>
+QByteArray PlanSeed()
+{
+    Plan plan = NewPlan(Type);
+    for (Sheet& sheet : plan.sheets)
+        sheet.AddRow({"2", Type == PlanType::TeamSchedule ? "1/2/26" : "15", "6:00 PM", "7:00 PM", "15", "", "B", "3"});
+    return EncodeLines(FormatPlan(plan));
+}
+
+QByteArray StatOrderSeed()
+{
+    QByteArray lines;
+    for (int number = StatCount - 1; number-- > 0;)
+        lines += QByteArray::number(number) + '\n';
+    return lines;
+}
+
+// clang-format off
+#define SEED(bytes) [] { return QByteArray(bytes); }
+constexpr Reader Table[] = {
+    {"team", "t.tm", TeamReader, SEED("Owls|2026|2|\n1~0~2~|||\nAnn|1|a@b~1~2~3~11~17~5-9|555~a<CF>b~S~7\nOpponents|1||\n")},
+    {"matches", "t.GAM", MatchReader, MatchSeed},
+    {"player", "t.1", PlayerReader, SEED("Ann\nGame# ,| 1\n4,9,1,\n3,5,\n1,4,1,\n\n\n\nGame#| 2\n1|2|\n\n\n\n\n\n")},
+    {"report", "t.sts", ReportReader, ReportSeed},
+    {"league", "t.lea", LeagueReader, LeagueSeed},
+    {"league-decoded", "decoded.lea", DecodedLeagueReader, DecodedLeagueSeed},
+    {"practice-plan", "practice.pln", PlanReader, PlanSeed<PlanType::Practice>},
+    {"schedule-plan", "schedule.pln", PlanReader, PlanSeed<PlanType::TeamSchedule>},
+    {"league-plan", "league.pln", PlanReader, PlanSeed<PlanType::League>},
+    {"draft-plan", "draft.pln", PlanReader, PlanSeed<PlanType::Draft>},
+    {"import", "t.csv", ImportReader, SEED("\"Alder, \"\"Ann\"\"\",7,a@b,1,2,3,555,S\nZo\xc3\xab,8\n")},
+    {"layout-notes", "t.txt", NotesReader, SEED("<1>\nServe\n<2>\n<3> \nReceive\n<3>\n")},
+    {"lists", "types.dat", ListReader, SEED("Season\n Playoffs \n")},
+    {"attack-names", "attack.dat", AttackNamesReader, SEED("Spike\nTip\n")},
+    {"entry-marks", "GAME.INF", EntryMarksReader, SEED(Repeated("1\n0", 17))},
+    {"stat-names", "t.def", StatNamesReader, SEED(Repeated("Tips", 16))},
+    {"headings", "headings.inf", HeadingsReader, SEED("K,Kills\nA,Attacks\n")},
+    {"stat-order", "STATORD.INF", StatOrderReader, StatOrderSeed},
+    {"definition", "PRINTOUT.INF", DefinitionReader,
+     SEED(Repeated("1", 21) + "1/1/26\n1/1/27\n1750\n" + Repeated("A", 10) + Repeated("-1\n", 26) + "S\n")},
+    {"report-names", "reports.dat", ReportNamesReader, SEED("Season\nReport1\n")},
+    {"page-setup", "PAGESET.INF", PageSetupReader, SEED("1\n0\n0\n0\n.5\n.5\n.5\n.5\nAll\n0\n0\n1\n1\n1\nYear$<CF>Team$\n1\n")},
+    {"viewer-settings", "viewer.dat", ViewerSettingsReader, SEED("Arial\n9.75\n1\n0\n0\n2\nArial\n8\n" + Repeated("1", 18))},
+    {"program-settings", "defaults.inf", ProgramSettingsReader,
+     SEED("1\n3\n1\n10\n10\n7290\n9435\n\"t.tm\"\n\n&Sound On\nc:\\\n\n\n-1\n-1\nFalse\n0\n0\n0\n")},
+    {"planner-options", "planner.ini", PlannerOptionsReader, SEED("True\nTrue\nFalse\n")},
+    {"outside-program", "import.inf", OutsideProgramReader, SEED("x\nscore.exe\n")},
+    {"installation", "volley.ini", InstallationReader, SEED("webHost=example.org\nsupportAddress=a, b\n")},
+};
+#undef SEED
+// clang-format on
+
+/// In place, which is much quicker than the program's own way.
+void Put(const char* name, const QByteArray& bytes)
+{
+    const int file = open(name, O_WRONLY | O_CREAT, 0600);
+    Require(write(file, bytes.constData(), bytes.size()) == bytes.size() && ftruncate(file, bytes.size()) == 0 &&
+                close(file) == 0,
+            "the input can be written");
+}
+
+} // namespace
+
+std::span<const Reader> Readers()
+{
+    return Table;
+}
+
+const Reader& ReaderNamed(std::string_view name)
+{
+    const auto* found = std::ranges::find(Table, name, &Reader::name);
+    Require(found != std::end(Table), "there is a reader of that name");
+    return *found;
+}
+
+void PutSeeds()
+{
+    for (const Reader& reader : Table)
+        Put(reader.file, reader.seed());
+}
+
+bool Try(const Reader& reader, const QByteArray& bytes, Depth depth)
+{
+    const auto* parse = std::get_if<Reader::OfBytes>(&reader.read);
+    if (!parse || depth == Depth::ReadAndUse)
+        Put(reader.file, bytes);
+    Use use;
+    try {
+        use = parse ? (*parse)(bytes) : std::get<Reader::OfFile>(reader.read)(reader.file);
+    } catch (const FileError&) {
+        // The stated answer to a damaged file.
+    }
+    if (depth == Depth::ReadAndUse) {
+        Require(ReadBytes(reader.file) == bytes, "reading leaves the file as it is");
+        if (use)
+            use();
+    }
+    return use != nullptr;
+}
+
+} // namespace volley::fuzz

@@ -1,0 +1,235 @@
+#include "fuzz/uses.h"
+
+#include "core/files/code_page.h"
+#include "core/files/files.h"
+#include "core/matches/match_result.h"
+#include "core/matches/stat_entry.h"
+#include "core/matches/stat_sheet.h"
+#include "core/matches/stepping.h"
+#include "core/plans/derived_sheets.h"
+#include "core/plans/editing.h"
+#include "core/plans/league_tools.h"
+#include "core/plans/plan_file.h"
+#include "core/plans/sheet_sort.h"
+#include "core/reports/column_chart.h"
+#include "core/reports/exports.h"
+#include "core/reports/page_layout.h"
+#include "core/reports/print_area.h"
+#include "core/reports/report_reader.h"
+#include "core/reports/report_sort.h"
+#include "core/stats/match_chart.h"
+#include "core/stats/match_reports.h"
+#include "core/stats/report_layout.h"
+#include "core/stats/stat_table.h"
+#include "core/team/field_rules.h"
+#include "core/team/player_import.h"
+#include "core/team/team_file.h"
+#include "core/team/team_record.h"
+#include "core/team/team_reports.h"
+
+#include <stdexcept>
+
+namespace volley::fuzz {
+namespace {
+
+const QDate Today(2026, 10, 14);
+const Paper Letter{{12240, 15840}, {360, 360}, 2};
+
+class Typewriter : public TextMetrics {
+public:
+    double Width(PrintFont /*font*/, const QString& text) const override { return 400.0 * text.size(); }
+    double LineHeight(PrintFont /*font*/) const override { return 800; }
+};
+
+QStringList Stored(const QStringList& lines)
+{
+    return DecodeLines(View(EncodeLines(lines)));
+}
+
+void Store(const std::optional<Report>& report)
+{
+    if (report)
+        ParseReport(Stored(FormatReport(*report)));
+}
+
+void Print(const ReportPage& page, const PageSetup& setup)
+{
+    PrintedReport report{.heading = page.heading.join(u'\n'), .key = page.key.value_or(""), .rows = page.rows};
+    report.rowHeights.assign(page.rows.size(), 2000);
+    for (const QString& heading : page.rows.front())
+        report.columns.push_back({static_cast<int>(1000 * heading.size())});
+    LayOutPages(report, {setup, Letter, Typewriter()});
+}
+
+void ShowInGameForm(const MatchStats& stats)
+{
+    StatSheet sheet(1);
+    sheet.ShowPlayer(stats);
+    sheet.SwitchGameSlot(1);
+    sheet.SwitchRotation(1);
+    sheet.SwitchAttackType(1);
+    sheet.Step(Stat::Kills, 1);
+    sheet.Pack();
+    CheckStatEntry(sheet.Values());
+    MatchChartPoints(sheet.Stats(), Stat::KillEfficiency, Breakdown::Game);
+}
+
+void Edit(Plan& plan, int index)
+{
+    RebuildSheet(plan, index, {});
+    Sheet& sheet = plan.sheets[index];
+    SheetEdit edit(plan, index);
+    for (Cell cell{sheet.Rows() - 1, 0}; cell.row > 0 && cell.col < sheet.Cols(); ++cell.col) {
+        std::ignore = edit.Step(cell, sheet.Text(cell), cell.col % 2 == 0 ? -1 : 1, Today);
+        edit.Enter(cell);
+        SortSheet(sheet, cell.col, Qt::AscendingOrder);
+    }
+    if (sheet.Rows() > 1) {
+        std::ignore = edit.Exchange({1, 1}, SheetMove::RowDown);
+        edit.DeleteRows(1, 1);
+    }
+}
+
+} // namespace
+
+void Require(bool holds, const char* promise)
+{
+    if (!holds)
+        throw std::logic_error(std::string("It is not true that ") + promise);
+}
+
+SeasonRequest Request()
+{
+    static const SeasonRequest usual = [] {
+        SeasonRequest request{.team = {.name = "Owls", .players = {{.name = "Ann", .id = "1"}}}};
+        request.files.teamFileName = "t.tm";
+        for (const Stat stat : {Stat::Kills, Stat::GoodAttacks, Stat::KillEfficiency, Stat::KillsPerGame})
+            request.definition.chosen[stat] = true;
+        request.layout.headings = BuildStatHeadings(request.definition, UserStatNames());
+        return request;
+    }();
+    return usual;
+}
+
+void UseRequest(const SeasonRequest& request)
+{
+    Store(CompileStatsReport(request).result);
+}
+
+void UseTeam(const Team& team)
+{
+    Require(ParseTeam(Stored(FormatTeam(team))).players.size() == team.players.size(), "a save keeps every player");
+    ParseReport(Stored(FormatRoster(team, RosterNotes::Included)));
+    ParseReport(Stored(FormatLineupCard(team, team.lineups[0], {}, Today)));
+    SeasonRequest request = Request();
+    request.team = team;
+    UseRequest(request);
+}
+
+void UseImport(std::vector<Player> players)
+{
+    players.resize(std::min<std::size_t>(players.size(), MaxPlayers));
+    for (Player& player : players) {
+        TakeUnstorable(player);
+        player = Tidied(player);
+    }
+    Require(ParseTeam(Stored(FormatTeam({.players = players}))).players == players, "players are stored as they are");
+}
+
+void UseMatches(const MatchFile& matches)
+{
+    if (const std::optional<TeamRecord> record = CalcTeamRecord(matches))
+        record->Ratio();
+    Store(CompileMatchSummary(Request(), matches).report);
+    Store(CompileMatchSchedule(Request(), matches, MatchNotes::Included).report);
+    CompileLeagueFile(Request(), Today);
+    if (matches.Count() == 0)
+        return;
+
+    Match match = matches.Record(1);
+    const MatchStats totals = matches.Totals(1).Parse(1);
+    match.header.date = StepDate(match.header.date, 1);
+    match.header.time = StepTime(match.header.time, -1);
+    TakeOpponentPoints(match.header, totals);
+    SettleGamesWon(match.header, match.header.venue == Venue::Home);
+    const MatchFile saved = matches.With(1, match, totals);
+    Require(saved.Count() == matches.Count() && !saved.IsCutShort() && saved.Record(1).lineup == match.lineup,
+            "a save keeps every match, and the line-up");
+}
+
+void UsePlayer(const PlayerFile& player)
+{
+    SeasonRequest request = Request();
+    request.subject = "Ann";
+    UseRequest(request);
+
+    const MatchStats stats = player.Blocks().empty() ? EmptyMatchStats(1) : player.Blocks().front().stats.Parse(1);
+    ShowInGameForm(stats);
+    Store(CompileMatchReport(request, {}, {{request.team.players[0], "Ann", [&] { return stats; }}}));
+    const PlayerFile saved(player.Rewritten("Ann", 1, &stats));
+    Require(saved.Find(1) && saved.Strays().empty() && std::ranges::none_of(saved.Blocks(), &PlayerBlock::cutShort),
+            "a save mends the file");
+}
+
+void UsePage(const ReportPage& page)
+{
+    Store(Report{page});
+    FormatTabText(page);
+    FormatCommaText(page);
+    FormatHtml(page, {});
+    FormatRoster(page.rows, "Owls");
+    if (page.rows.empty())
+        return;
+
+    Print(page, {});
+    Table table = page.rows;
+    FillGamesBack(table);
+    for (int column = 0; column < table.front().size(); ++column) {
+        SortRows(table, column, {.ascending = column % 2 == 0, .minimumAttacks = 1});
+        ColumnPoints(table, {.column = column, .lastRow = static_cast<int>(table.size()) - 1, .groupBelow = 1});
+    }
+    LeagueMerge({Request().layout}, "Title", page, page).Add({.record = LeagueRecord(), .rows = {{"Ann"}}}, table);
+}
+
+void UsePageSetup(const PageSetup& setup)
+{
+    SteppedMargin(setup.margins[PageSetup::Left], 1, .25);
+    try {
+        Print({.heading = {ExpandHeading(setup.heading, Request().team)}, .rows = Table(3, {"Player", "Kills"})},
+              WithinReach(setup, Letter));
+    } catch (const FileError& error) {
+        Require(error.Number() == ErrorNumber::Printer, "margins that leave no room are a printer error");
+    }
+}
+
+void UseLeagueTeam(const LeagueTeam& team)
+{
+    LeagueMerge merge({Request().layout}, "Title");
+    Table players{merge.HeadingRow()};
+    merge.Add(team, players);
+    merge.Add({.record = LeagueRecord{.tally = {.wins = 2, .losses = 1}}}, players);
+    ReportPage standings = merge.Standings();
+    SortRows(standings.rows, FillGamesBack(standings.rows).value(), {.includeLastRow = true});
+    Store(Report{{.title = "Players", .rows = players}});
+    Store(Report{standings});
+}
+
+void UsePlan(const Plan& original)
+{
+    Plan plan = original;
+    for (int sheet = 0; sheet < SheetsPerPlan; ++sheet)
+        Edit(plan, sheet);
+    if (plan.type == PlanType::Draft)
+        CalculateRatings(plan.sheets[draft::Ratings]);
+    if (plan.type == PlanType::League) {
+        plan = original;
+        // A link could name any file of this machine.
+        for (int row = 1; row < plan.sheets[league::Teams].Rows(); ++row)
+            plan.sheets[league::Teams].SetText({row, league::TeamFile}, {});
+        RecalculateStandings(plan);
+        ScheduleRoundRobin(plan);
+    }
+    Require(ParsePlan(Stored(FormatPlan(plan))).has_value(), "a saved plan opens again");
+}
+
+} // namespace volley::fuzz
