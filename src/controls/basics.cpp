@@ -1,9 +1,11 @@
 #include "controls/basics.h"
 
+#include "controls/events.h"
 #include "controls/look.h"
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolTip>
 
@@ -83,6 +85,15 @@ Button::Button(const QString& name, const QString& caption, QWidget* parent) : Q
 {
     setObjectName(name);
     setAutoDefault(true);
+    // Qt would click a moment after the access key, by when the next key may have started another command.
+    OnEvent(this, QEvent::Shortcut, [this](QEvent& event) {
+        if (static_cast<QShortcutEvent&>(event).isAmbiguous())
+            return false;
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus();
+        click();
+        return true;
+    });
 }
 
 } // namespace volley

@@ -139,6 +139,15 @@ TEST_F(EntryControlsTest, BothTapsOfAFastDoubleTapStep)
     EXPECT_EQ(value, -3);
 }
 
+TEST_F(EntryControlsTest, AnAccessKeyClicksItsButtonBeforeTheNextKeyCanCome)
+{
+    Add<TextBox>("box");
+    QObject::connect(&Add<Button>("exit", "E&xit"), &Button::clicked, [&] { heard << Focused(); });
+    Focus("box");
+    Press(Qt::ALT | Qt::Key_X);
+    EXPECT_THAT(heard, ElementsAre("exit"));
+}
+
 TEST_F(EntryControlsTest, HoverHintsFollowAutoHelp)
 {
     bool autoHelp = false;

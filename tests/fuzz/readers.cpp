@@ -209,12 +209,14 @@ QByteArray Repeated(const char* line, int count)
 
 QByteArray MatchSeed()
 {
-    return "1|Owls~H|09/01/26|6:00 PM|2|0|Gym|Smith|Season|20|25|23|25\nWell<CF>played|x\n4|9|1|\n3|5|\n1|4|1|\n\n\n\n1|s2|\n";
+    return "1|Owls~H|09/01/26|6:00 "
+           "PM|2|0|Gym|Smith|Season|20|25|23|25\nWell<CF>played|x\n4|9|1|\n3|5|\n1|4|1|\n\n\n\n1|s2|\n";
 }
 
 QByteArray ReportSeed()
 {
-    return ":next: Offense\nTEAM\nTitle\n:end:\nPlayer\tDate\tK\t\nAnn\t1/2/26\t4\t\nBea\t1/1/26\t.5\t\nTotals\t\t4.5\t\n"
+    return ":next: "
+           "Offense\nTEAM\nTitle\n:end:\nPlayer\tDate\tK\t\nAnn\t1/2/26\t4\t\nBea\t1/1/26\t.5\t\nTotals\t\t4.5\t\n"
            ":KEY:\n[K]-Kills \t\n:ENDKEY:\n:next: Standings\nLeague Standings:\n:end:\n"
            "Team\tWins\tLosses\tWinning%\tGames Back\t\nOwls\t3\t1\t750\t\t\n";
 }

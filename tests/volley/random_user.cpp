@@ -179,8 +179,9 @@ void RandomUser::Work(QWidget& window)
 {
     using Action = void (RandomUser::*)(QWidget&);
     static constexpr std::pair<int, Action> Percentages[] = {
-        {45, &RandomUser::Click},    {7, &RandomUser::DoubleClick},    {5, &RandomUser::Drag},   {18, &RandomUser::PressKey},
-        {12, &RandomUser::TypeText}, {6, &RandomUser::ChooseCommand}, {2, &RandomUser::Arrange}, {5, &RandomUser::GoBackToErrand}};
+        {45, &RandomUser::Click},    {7, &RandomUser::DoubleClick},   {5, &RandomUser::Drag},
+        {18, &RandomUser::PressKey}, {12, &RandomUser::TypeText},     {6, &RandomUser::ChooseCommand},
+        {2, &RandomUser::Arrange},   {5, &RandomUser::GoBackToErrand}};
     for (int roll = Below(100); const auto& [percent, action] : Percentages) {
         if ((roll -= percent) < 0)
             return (this->*action)(window);
@@ -281,8 +282,11 @@ void RandomUser::PressKey(QWidget& window)
         key = Qt::Key(Qt::Key_F1 + Below(12));
     }
     Note("press " + QKeySequence(key).toString() + " in", QApplication::focusWidget());
-    static const QMap<int, QString> Characters{{Qt::Key_Return, "\r"}, {Qt::Key_Tab, "\t"}, {Qt::Key_Space, " "},
-                                               {Qt::Key_Backspace, "\b"}, {Qt::Key_Escape, "\x1b"}};
+    static const QMap<int, QString> Characters{{Qt::Key_Return, "\r"},
+                                               {Qt::Key_Tab, "\t"},
+                                               {Qt::Key_Space, " "},
+                                               {Qt::Key_Backspace, "\b"},
+                                               {Qt::Key_Escape, "\x1b"}};
     QueueKey(window, key, Characters.value(key.toCombined()));
 }
 
@@ -322,7 +326,8 @@ void RandomUser::GoBackToErrand(QWidget& window)
 
 void RandomUser::Arrange(QWidget& window)
 {
-    static constexpr const char* Changes[] = {"close", "close", "showMinimized", "showMaximized", "showNormal", "setFocus"};
+    static constexpr const char* Changes[] = {"close",         "close",      "showMinimized",
+                                              "showMaximized", "showNormal", "setFocus"};
     if (&window != mainWindow_)
         return Leave(window);
     QList<QMdiSubWindow*> frames = window.findChild<QMdiArea*>()->subWindowList();

@@ -1,7 +1,5 @@
 // VOLLEY_SEED and VOLLEY_ACTIONS choose another run, or a longer one. After a crash, the test's folder is left behind
 // with the user's diary in it.
-#include "random_user.h"
-
 #include "controls/look.h"
 #include "core/files/files.h"
 #include "core/matches/match_file.h"
@@ -11,6 +9,7 @@
 #include "core/reports/report_reader.h"
 #include "core/team/team_file.h"
 #include "frame/progress.h"
+#include "random_user.h"
 #include "support/app_test.h"
 
 #include <QAbstractButton>
@@ -87,7 +86,8 @@ protected:
         Program program(desktop_);
         ProgressWindow& status = program.Frame().Status();
         QObject::connect(&status, &ProgressWindow::Stepped, [&] {
-            if (auto* cancel = status.findChild<QAbstractButton*>("cmdCancelit"); user.OneIn(100) && cancel->isVisible())
+            if (auto* cancel = status.findChild<QAbstractButton*>("cmdCancelit");
+                user.OneIn(100) && cancel->isVisible())
                 cancel->click();
         });
         desktop_.canStart = user.OneIn(2);
