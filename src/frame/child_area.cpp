@@ -97,11 +97,10 @@ void ChildArea::Show(WindowId id)
     if (first)
         Place(frame);
     frame.child->show();
+    frame.isMinimized() ? frame.showNormal() : frame.show();
+    setActiveSubWindow(&frame);
     if (maximise)
         frame.showMaximized();
-    else
-        frame.isMinimized() ? frame.showNormal() : frame.show();
-    setActiveSubWindow(&frame);
     emit Changed();
     if (first)
         Attempt(this, [&frame] { frame.child->Appeared(); });
