@@ -10,7 +10,9 @@ namespace {
 void Launch(benchmark::State& state, const QString& platform)
 {
     const QString folder = QCoreApplication::applicationDirPath() + u'/';
-    const QStringList environment{"LD_PRELOAD=" + folder + "liblaunch_probe.so", "QT_QPA_PLATFORM=" + platform};
+    // Looking for a session bus that is not there would slow both programs, and so flatter the ratio.
+    const QStringList environment{"LD_PRELOAD=" + folder + "liblaunch_probe.so", "QT_QPA_PLATFORM=" + platform,
+                                  "DBUS_SESSION_BUS_ADDRESS=disabled:"};
     const Rig rig;
     const QString team = rig.Files().TeamPath();
     WriteProgramSettings({.startFolder = rig.Files().teamFolder});
