@@ -1,3 +1,4 @@
+#include "core/settings/program_settings.h"
 #include "fuzz/readers.h"
 #include "support/folder_test.h"
 
@@ -18,6 +19,13 @@ TEST_F(ReadersTest, EachTakesItsSeedAndSurvivesItCutShort)
             EXPECT_NO_THROW(Try(reader, seed.first(length), Depth::ReadAndUse)) << length << " bytes";
         EXPECT_TRUE(Try(reader, seed, Depth::ReadAndUse));
     }
+}
+
+TEST_F(ReadersTest, AWindowPlaceThatWouldOverflowIsTheUsualOne)
+{
+    EXPECT_TRUE(Try(ReaderNamed("program-settings"),
+                    "1\n3\n1\n10\n-1e30\n7291e30\n1e30\n1On\nc:\\\n\n\n-1\n-1\nFanse\n0\n00\n", Depth::ReadAndUse));
+    EXPECT_EQ(ReadProgramSettings().settings.window, QRect(10, 10, 9435, 7290));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A user who clicks, types and answers at random, but never leaves the current directory.
 #pragma once
 
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QPointer>

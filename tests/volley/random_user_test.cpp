@@ -111,7 +111,7 @@ private:
 
 TEST_F(RandomUserTest, BreaksNeitherTheProgramNorItsFiles)
 {
-    const int actions = Setting("VOLLEY_ACTIONS", 2000);
+    const int actions = Setting("VOLLEY_ACTIONS", 4000);
     ApplyLook();
     RandomUser user(Setting("VOLLEY_SEED", 1), Path(".diary"));
     std::cout << "The diary is " << qPrintable(Path(".diary")) << std::endl;

@@ -55,8 +55,13 @@ private:
 
 QRect WindowPlace(const Values& values)
 {
-    const auto corner = [&](Line line, int most) { return values.Number(line) > most ? 10 : values.Number(line); };
-    const auto extent = [&](Line line, int usual) { return values.Number(line) < 6000 ? usual : values.Number(line); };
+    constexpr int BeyondAnyScreen = 1'000'000;
+    const auto within = [&](Line line, int least, int most, int usual) {
+        const int twips = values.Number(line);
+        return twips < least || twips > most ? usual : twips;
+    };
+    const auto corner = [&](Line line, int most) { return within(line, -BeyondAnyScreen, most, 10); };
+    const auto extent = [&](Line line, int usual) { return within(line, 6000, BeyondAnyScreen, usual); };
     return {QPoint(corner(Left, 9000), corner(Top, 7000)), QSize(extent(Width, 9435), extent(Height, 7290))};
 }
 
