@@ -12,6 +12,9 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # Without the stamp, a precompiled header can come from the cache.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC instantiates a precompiled header's templates anew for every file, which takes longer than doing without.
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 

@@ -3,7 +3,6 @@
 #include "controls/grid_axis.h"
 #include "controls/look.h"
 #include "controls/twips.h"
-#include "core/text/fields.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -137,17 +136,6 @@ QString Grid::Clip() const
     for (int row = selection_.top; row <= selection_.bottom; ++row)
         rows << cells_[row].mid(selection_.left, selection_.right - selection_.left + 1).join(u'\t');
     return rows.join(u'\r');
-}
-
-void Grid::SetClip(const QString& text)
-{
-    const QStringList lines = SplitLines(text);
-    for (int row = selection_.top; row <= selection_.bottom; ++row) {
-        const QStringList texts = lines.value(row - selection_.top).split(u'\t');
-        for (int col = selection_.left; col <= selection_.right; ++col)
-            cells_[row][col] = texts.value(col - selection_.left);
-    }
-    viewport()->update();
 }
 
 void Grid::SetFixedRows(int rows)

@@ -58,8 +58,6 @@ public:
 
     /// The texts of the selection: TAB between the cells of a row, CR between rows.
     QString Clip() const;
-    /// Fills the selection from such a text. What lies beyond the selection is dropped.
-    void SetClip(const QString& text);
 
     /// 1 while row 0, or column 0, is frozen: it does not scroll, and neither a click nor a key makes it current.
     int FixedRows() const { return fixedRows_; }

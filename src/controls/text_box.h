@@ -27,8 +27,6 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(const QString& name, EntryRule rule = {}, QWidget* parent = nullptr);
 
-    void SetRule(EntryRule rule) { rule_ = std::move(rule); }
-
     /// Unlike setText, leaves the cursor alone when nothing changes, and shows the start of a long text.
     void SetText(const QString& text);
 

@@ -81,11 +81,6 @@ TEST_F(GridTest, DraggingAndShiftSelectABlockAndKeysSkipHiddenColumns)
     EXPECT_EQ(grid.Clip(), "b2\tc2\rb3\tc3");
     EXPECT_EQ(grid.Current(), (Cell{3, 2}));
 
-    grid.SetClip("1\t2\t3\r4\r5");
-    EXPECT_EQ(grid.Clip(), "1\t2\r4\t");
-    EXPECT_EQ(grid.Text(2, 3), "d2");
-    EXPECT_EQ(grid.Text(4, 1), "b4");
-
     grid.SetColWidth(3, Grid::Hidden);
     Press(Qt::Key_Right);
     Press(Qt::SHIFT | Qt::Key_Down);

@@ -14,7 +14,6 @@ enum class ErrorNumber {
     OutOfMemory = 7,
     TypeMismatch = 13,
     DeviceTimeout = 24,
-    DeviceFault = 25,
     BadFileName = 52,
     FileNotFound = 53,
     FileAlreadyOpen = 55,

@@ -73,6 +73,7 @@ StatValues CountsOf(const MatchStats& stats, Breakdown breakdown, int part)
 std::vector<ChartedStat> ChartedStats(const UserStatNames& names)
 {
     std::vector<ChartedStat> stats;
+    stats.reserve(BoxStats.size() + std::size(Percentages));
     for (const Stat stat : BoxStats)
         stats.push_back({stat, names.Name(stat)});
     for (const auto& [stat, name] : BoxNames)
