@@ -4,6 +4,7 @@
 #include "support/app_test.h"
 #include "support/small_season.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QInputDialog>
 #include <QLineEdit>
