@@ -116,10 +116,11 @@ void ChildArea::RestoreThoseBehind()
 {
     if (WorkingState() != Qt::WindowNoState)
         return;
-    const std::vector<WindowId> stack = Stack();
+    std::vector<WindowId> backToFront = Stack();
+    std::ranges::reverse(backToFront);
     bool restored = false;
-    for (auto id = stack.rbegin(); id != stack.rend(); ++id) {
-        Frame& frame = *frames_.at(*id);
+    for (const WindowId id : backToFront) {
+        Frame& frame = *frames_.at(id);
         if (frame.isMaximized()) {
             frame.showNormal();
             restored = true;
