@@ -4,6 +4,7 @@
 #include "core/cell.h"
 
 #include <QObject>
+#include <QPoint>
 
 class QKeyEvent;
 class QLineEdit;
