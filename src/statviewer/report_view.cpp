@@ -89,12 +89,11 @@ void ReportView::ToggleHeadingSize()
 
 void ReportView::FitBoxes()
 {
-    const auto heightOf = [](const NotesBox* box, int lines) {
-        const int frame = box->frameWidth() + static_cast<int>(box->document()->documentMargin());
-        return lines * (box->fontMetrics().lineSpacing() + 1) + 2 * frame;
-    };
-    key_->setFixedHeight(heightOf(key_, 3));
-    heading_->setFixedHeight(heightOf(heading_, 3));
+    const int keyFrame = key_->frameWidth() + static_cast<int>(key_->document()->documentMargin());
+    key_->setFixedHeight(3 * (key_->fontMetrics().lineSpacing() + 1) + 2 * keyFrame);
+    // Without the margin below the text, where the top of a fourth line would show.
+    const int above = static_cast<int>(heading_->document()->documentMargin());
+    heading_->setFixedHeight(above + 3 * heading_->fontMetrics().lineSpacing() + 2 * heading_->frameWidth() + 1);
     if (belowHeading_->isHidden())
         heading_->setMaximumHeight(QWIDGETSIZE_MAX);
 }
