@@ -128,10 +128,11 @@ void StatViewer::Unload()
     }
 
     shell_.Close(WindowId::GraphViewer);
-    for (const WindowId form : {WindowId::GameForm, WindowId::TeamForm}) {
-        if (shell_.IsOpen(form))
-            shell_.Show(form);
-    }
+    // While the Game Form is open the Team Form waits behind it, so the coach is back where the report was asked.
+    if (shell_.IsOpen(WindowId::GameForm))
+        shell_.Show(WindowId::GameForm);
+    else if (shell_.IsOpen(WindowId::TeamForm))
+        shell_.Show(WindowId::TeamForm);
 }
 
 QString StatViewer::Subject() const

@@ -114,7 +114,11 @@ TEST_F(GameReports, TheMatchReportCoversWhatTheFormShows)
     EXPECT_THAT(Items("lstOrder"), ElementsAre("Ann", "     Bea", "Opponents"));
     EXPECT_THAT(Text("frmGames/lblStats"), Holds("Team Stats (Game:2, Rotation:3)"));
 
-    BackToTheForm();
+    // Closing the report returns to the Game Form, not to the Team Form behind it.
+    ExpectMessage("OK to Save Changes to ", No);
+    ASSERT_TRUE(Frame().Close(WindowId::StatViewer));
+    Settle();
+    EXPECT_EQ(Frame().Current(), WindowId::GameForm);
     ExpectMessage("Ok to print a summary for the Match against Owls ?", No);
     Menu("mnuPrintGame_2");
     EXPECT_THAT(Text("frmGames/lblStats"), Holds("(Match Totals, Rotation:All)"));
