@@ -90,6 +90,7 @@ void Utilities::ShowOptions() const
     const Menus& menus = form_.window->OwnMenus();
     const GameOptions& options = form_.Options();
     ShowSwitch(menus, "mnuGameType_10", "&Stat checking", options.statCheck.IsOn());
+    menus.Check("mnuGameType_11", form_.model.IsLive());
     menus.Check("mnuShowNumber", options.showNumbers.IsOn());
     menus.Check("mnuSavePlayer", options.savePlayerPrompt.IsOn());
     menus.Check("mnuLeagueA_4", options.leagueOnExit.IsOn());
