@@ -112,6 +112,9 @@ TEST_F(PlanEditingTest, TheSpinButtonStepsAllButALaterStartTime)
 {
     OpenPlan(Practice, 0, {"1|10|6:00 PM|6:10 PM", "2"});
     ClickCell({1, 3});
+    const QWidget& spin = Find("vscrollRunsGiven");
+    const QRect cell = Shown().CellRect({1, 3}).translated(Shown().viewport()->mapToGlobal(QPoint()));
+    EXPECT_TRUE(cell.contains(QRect(spin.mapToGlobal(QPoint()), spin.size()))) << "it covers the next cell";
     Step("vscrollRunsGiven", 2);
     EXPECT_EQ(Text("txtStatGrid"), "6:12 PM");
     ClickCell({2, 2});

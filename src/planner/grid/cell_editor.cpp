@@ -170,8 +170,8 @@ void CellEditor::WidenColumn()
 {
     Grid& grid = sheets_.CurrentGrid();
     const int text = Twips(box_->fontMetrics().horizontalAdvance(box_->text()));
-    grid.SetColWidth(cell_.col,
-                     std::max(grid.ColWidth(cell_.col), text + TextRoom + (list_->isHidden() ? 0 : ArrowRoom)));
+    const int companion = !list_->isHidden() ? ArrowRoom : !spin_->isHidden() ? Twips(spin_->sizeHint().width()) : 0;
+    grid.SetColWidth(cell_.col, std::max(grid.ColWidth(cell_.col), text + TextRoom + companion));
     Fit();
 }
 
@@ -180,13 +180,13 @@ void CellEditor::Fit()
     const Grid& grid = sheets_.CurrentGrid();
     const QRect view = grid.viewport()->rect();
     QRect place = grid.CellRect(cell_) & view;
+    // The spin button stands inside the cell, so that it covers none of the next one.
+    const int spinWidth = spin_->sizeHint().width();
+    if (!spin_->isHidden())
+        place.setRight(place.right() - spinWidth);
     // While its cell is out of view so is the editor. It is not hidden, since it is to keep the focus.
     if (place.isEmpty())
         place = box_->rect().translated(0, -2 * sheets_.height());
-
-    const int spinWidth = spin_->sizeHint().width();
-    if (!spin_->isHidden())
-        place.setRight(std::min(place.right(), view.right() - spinWidth));
     place.translate(grid.viewport()->mapTo(&sheets_, QPoint()));
 
     box_->setGeometry(place);
