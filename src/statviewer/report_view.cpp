@@ -32,6 +32,8 @@ ReportView::ReportView(const ViewerContext& context)
     key_->setTabStopDistance(16);
     key_->hide();
     for (NotesBox* box : {heading_, key_}) {
+        // A bar that came and went with the wrapping of a long line could make the box lay itself out without end.
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(box, &NotesBox::Changed, this, &ReportView::Edited);
         OnEvent(box, QEvent::FontChange, [this](QEvent&) {
             FitBoxes();

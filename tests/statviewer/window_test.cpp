@@ -1,8 +1,11 @@
+#include "controls/events.h"
 #include "core/settings/user_stat_names.h"
 #include "statviewer/viewer_test.h"
 #include "support/printing.h"
 
 #include <QFontDialog>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace volley {
 namespace {
@@ -155,6 +158,28 @@ TEST_F(ViewerWindowTest, TheSubjectListAndTheFilterAskForThatPlayersReport)
         ShowReport(subjectLine);
         expectFilterFor(subject);
         Press(Qt::CTRL | Qt::Key_F);
+    }
+}
+
+TEST_F(ViewerWindowTest, TheHeadingAndKeyBoxesSettleAtEveryWidth)
+{
+    // One long key line that wraps near the box's edge once made its scroll bar come and go without end.
+    ShowReport("TEAM|Season|Serving|:end:|Player,S,|Totals,0,|:KEY:|"
+               "[SA]-Service Ace ,[S]-Serves ,[SE]-Service Errors ,[RA]-Receiving Attempts ,[RE]-Receving Errors ,"
+               "[P Rat]-Passing Rating ,[S Rat]-Serve Rating ,[S%]-Serve Efficiency ,[R%]-Receiving Efficiency ,"
+               "[S/G]-Serves/Game ,[SA/G]-Service Ace/Game ,[SA%]-Service Ace% ,[SA/SE]-Ace/Error ,|:ENDKEY:");
+    int flips = 0;
+    for (const char* box : {"txtStats_2", "txtHeadings"}) {
+        OnEvent(Find<QPlainTextEdit>(box).verticalScrollBar(), QEvent::Show, [&flips](QEvent&) { return !++flips; });
+        OnEvent(Find<QPlainTextEdit>(box).verticalScrollBar(), QEvent::Hide, [&flips](QEvent&) { return !++flips; });
+    }
+    QWidget& frame = *Viewer().parentWidget();
+    for (int width = 500; width <= 1100; ++width) {
+        frame.resize(width, frame.height());
+        flips = 0;
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+        ASSERT_LE(flips, 2) << "at a width of " << width;
     }
 }
 
