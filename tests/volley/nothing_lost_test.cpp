@@ -160,8 +160,7 @@ private:
     void ExpectWholeFiles() const
     {
         const Files now = Snapshot();
-        for (const auto& entry : new_) {
-            const QString& name = entry.first;
+        for (const QString& name : Touched()) {
             EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name))
                 << qPrintable(name) << " is neither old nor new";
         }
@@ -186,6 +185,7 @@ private:
         static const QRegularExpression complaint("Error|Problem|NO GAME DATA|You must enter game data");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
+            EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";
             const bool backsOut = reported_ && box->button(QMessageBox::Cancel);
             for (const auto answer : {QMessageBox::Retry, QMessageBox::Yes, QMessageBox::Ok}) {
                 if (box->button(answer) && (!backsOut || answer == QMessageBox::Retry))
@@ -234,6 +234,17 @@ private:
         }
     }
 
+    /// What the command writes or removes, and what was there before.
+    std::set<QString> Touched() const
+    {
+        std::set<QString> names;
+        for (const Files* files : {&old_, &new_}) {
+            for (const auto& entry : *files)
+                names.insert(entry.first);
+        }
+        return names;
+    }
+
     static bool Same(const Files& a, const Files& b, const QString& name)
     {
         return a.contains(name) == b.contains(name) && (!a.contains(name) || a.at(name) == b.at(name));
@@ -243,7 +254,7 @@ private:
     {
         const Files now = Snapshot();
         QStringList names;
-        for (const auto& [name, bytes] : new_) {
+        for (const QString& name : Touched()) {
             if (!Same(now, new_, name) && !Dispensable.contains(name))
                 names << name;
         }
@@ -282,6 +293,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
             click("cmdSaveGame"), "tigers.GAM"},
         {"DeleteMatch", [](Test&) { Click("cmdNewGame"); Menu("mnuFirstGame_1"); }, menu("mnuDeleteGame"), "tigers.GAM"},
+        {"NewTeam", closeTeam, menu("menuNew"), "lions.tm", "lions.tm"},
+        {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm"},
         {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
         {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
         {"SeasonReport", [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
