@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QScreen>
 
+#include <utility>
+
 namespace volley {
 namespace {
 
@@ -116,11 +118,13 @@ bool Lifetime::Exit()
     if (shell_.IsOpen(WindowId::StatViewer))
         return false;
 
-    // Settings that cannot be stored are no reason to keep the user in the program.
+    // A failure stops the exit, so that the disk can be mended and the settings stored by a second one. When that
+    // fails too, the settings are no reason to keep the user in the program.
     shell_.Status().SetStatusLine("Saving Defaults ..");
     NoteMainWindowPlace();
-    Attempt(shell_.Widget(), [this] { WriteProgramSettings(workspace_.settings); });
-    return true;
+    const bool stored = Attempt(shell_.Widget(), [this] { WriteProgramSettings(workspace_.settings); }) &&
+                        !shell_.Printing().HasUnstored() && !shell_.Statistics().HasUnstored();
+    return stored || std::exchange(settingsFailed_, true);
 }
 
 void ShowStartUpProblem(const Installation& installation)

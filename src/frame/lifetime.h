@@ -15,7 +15,8 @@ public:
     /// False when the program is to end at once. After a failure it runs on, showing its instructions.
     [[nodiscard]] bool Start(const QString& commandLine);
 
-    /// Closes every window and stores the settings. False when a window has refused.
+    /// Closes every window and stores the settings. False when a window has refused, or the settings could not be
+    /// stored for the first time.
     [[nodiscard]] bool Exit();
 
 private:
@@ -29,6 +30,7 @@ private:
     Shell& shell_;
     TeamCommands& teams_;
     Toolbar& toolbar_;
+    bool settingsFailed_ = false;
 };
 
 /// For when not even the main window could be made.

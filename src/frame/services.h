@@ -54,8 +54,10 @@ public:
     virtual bool EditStatNames(const QString& path, const QStringList& lines) = 0;
     virtual bool EditTextFile(const QString& path, const QStringList& lines, Reset reset = Reset::Hidden) = 0;
 
-    /// Stores the definition in use and the report names, reporting a failure: when a team closes, and at exit.
+    /// Stores the definition in use and the report names, reporting a failure: when a team closes, and at exit. What
+    /// could not be stored is kept for the next time.
     virtual void Unload() = 0;
+    [[nodiscard]] virtual bool HasUnstored() const = 0;
 };
 
 /// It works on the report in the Stat Viewer, and keeps Workspace::pageSetup.
@@ -68,6 +70,8 @@ public:
     /// Reads the page setup, at start-up; and stores it, reporting a failure, when a team closes and at exit.
     virtual void Load() = 0;
     virtual void Unload() = 0;
+    /// The page setup could not be stored the last time.
+    [[nodiscard]] virtual bool HasUnstored() const = 0;
 
     virtual void ShowPageSetup() = 0;
     virtual void PrintStatGrid(Rows rows) = 0;

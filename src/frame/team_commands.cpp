@@ -4,6 +4,7 @@
 #include "core/files/files.h"
 #include "core/team/team_file.h"
 #include "core/team/team_upkeep.h"
+#include "frame/errors.h"
 #include "frame/file_dialog.h"
 #include "frame/instructions_window.h"
 #include "frame/progress.h"
@@ -61,7 +62,14 @@ bool TeamCommands::Create(const QString& folder, const QString& typedName)
     }
     try {
         CreateTeamFile(files, shell_.Today().year());
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        // A disk that is full or failing is no fault of the name.
+        using enum ErrorNumber;
+        if (const ErrorNumber number = error.Number();
+            number != BadFileName && number != PathAccess && number != PathNotFound) {
+            ShowErrorMessage(shell_.Widget(), number);
+            return false;
+        }
         return refuse("Bad DOS file name " + files.teamFileName +
                       "\r\rName must be 8 characters max.  Commas or special characters are not allowed.  "
                       "Please refer to your DOS manuals");

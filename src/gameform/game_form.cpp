@@ -14,6 +14,8 @@
 
 #include <QResizeEvent>
 
+#include <utility>
+
 namespace volley {
 namespace {
 
@@ -60,7 +62,7 @@ void GameForm::Load()
     editor_.Open();
     opened_ = true;
     Attempt(this, [this] { utilities_.LoadStatNames(); });
-    stats_.SetMarks(ReadEntryMarks());
+    marksUnread_ = !Attempt(this, [this] { stats_.SetMarks(ReadEntryMarks()); });
     StoredFlag& checking = form_.Options().statCheck;
     checking.Set(checking.IsOn());
     utilities_.ShowOptions();
@@ -108,23 +110,26 @@ bool GameForm::ConfirmClose()
 {
     if (!editor_.RequirePlayerSaved(QMessageBox::Critical))
         return false;
-    if (!HasPendingMatch())
-        return true;
+    if (HasPendingMatch()) {
+        const bool repeated = exitFailed_;
+        const SaveResult result = editor_.SaveMatchAndPlayer();
+        exitFailed_ = result == SaveResult::Failed;
+        if (result != SaveResult::Saved && !(exitFailed_ && repeated))
+            return false;
+    }
+    return StoreMarks();
+}
 
-    const bool repeated = exitFailed_;
-    const SaveResult result = editor_.SaveMatchAndPlayer();
-    exitFailed_ = result == SaveResult::Failed;
-    return result == SaveResult::Saved || (exitFailed_ && repeated);
+bool GameForm::StoreMarks()
+{
+    if (!opened_ || marksUnread_)
+        return true;
+    const bool stored = Attempt(this, [this] { WriteEntryMarks(stats_.Marks()); });
+    return stored || std::exchange(marksFailed_, true);
 }
 
 void GameForm::Unload()
 {
-    try {
-        if (opened_)
-            WriteEntryMarks(stats_.Marks());
-    } catch (const FileError&) {
-        // The marks stay as they were.
-    }
     if (opened_ && form_.Options().leagueOnExit.IsOn())
         reports_.MakeLeagueFile();
     if (TeamWindow* team = form_.shell.Find<TeamWindow>()) {

@@ -16,6 +16,7 @@ public:
 
     void Load() override;
     void Unload() override;
+    bool HasUnstored() const override { return unstored_.has_value(); }
 
     void ShowPageSetup() override;
     void PrintStatGrid(Rows rows) override;

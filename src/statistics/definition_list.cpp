@@ -23,10 +23,10 @@ void DefinitionList::SwitchTo(int position, QWidget* parent)
     TellIfNew(parent);
 }
 
-void DefinitionList::Store(QWidget* parent) const
+bool DefinitionList::Store(QWidget* parent) const
 {
-    Save(parent);
-    Attempt(parent, [this] { WriteReportNames(names_); });
+    const bool saved = Save(parent);
+    return Attempt(parent, [this] { WriteReportNames(names_); }) && saved;
 }
 
 void DefinitionList::Load(const ReportDefinition& previous)
@@ -48,15 +48,16 @@ void DefinitionList::TellIfNew(QWidget* parent)
     }
 }
 
-void DefinitionList::Save(QWidget* parent) const
+bool DefinitionList::Save(QWidget* parent) const
 {
     const QString advice = "Problem writing default file." + fileName_ +
                            ".inf . Check disk and write permissions and try again otherwise you will have to re enter "
                            "your stat selections and stat order.";
     while (!Attempt(parent, [this] { SaveReportOptions(fileName_, inUse_); })) {
         if (Ask(parent, advice, QMessageBox::Retry | QMessageBox::Cancel) != QMessageBox::Retry)
-            return;
+            return false;
     }
+    return true;
 }
 
 } // namespace volley

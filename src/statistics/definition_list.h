@@ -28,12 +28,12 @@ public:
     /// The definition in use keeps its file.
     void Rename(const QString& name) { names_[position_] = name; }
 
-    /// Saves the definition in use and the names.
-    void Store(QWidget* parent) const;
+    /// Saves the definition in use and the names. False when that failed.
+    [[nodiscard]] bool Store(QWidget* parent) const;
 
 private:
     void Load(const ReportDefinition& previous);
-    void Save(QWidget* parent) const;
+    bool Save(QWidget* parent) const;
 
     ReportDefinition& inUse_;
     QStringList names_;

@@ -171,10 +171,11 @@ bool Statistics::EditTextFile(const QString& path, const QStringList& lines, Res
 
 void Statistics::Unload()
 {
-    if (definitions_)
-        definitions_->Store(shell_.Widget());
+    // A definition that could not be stored stays in use, to be stored by the next try.
+    unstored_ = definitions_ && !definitions_->Store(shell_.Widget());
     dialog_.reset();
-    definitions_.reset();
+    if (!unstored_)
+        definitions_.reset();
     workspace_.filter = {};
     filterConfirmed_ = false;
 }

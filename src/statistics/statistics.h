@@ -31,6 +31,7 @@ public:
     bool EditStatNames(const QString& path, const QStringList& lines) override;
     bool EditTextFile(const QString& path, const QStringList& lines, Reset reset) override;
     void Unload() override;
+    bool HasUnstored() const override { return unstored_; }
 
 private:
     /// The steps that every compile shares. `compile` stores its result, and is true when there was one.
@@ -43,6 +44,7 @@ private:
     Workspace& workspace_;
     Shell& shell_;
     std::optional<DefinitionList> definitions_;
+    bool unstored_ = false;
     std::unique_ptr<FilterDialog> dialog_;
     std::unique_ptr<StatOrderDialog> statOrder_;
     bool filterConfirmed_ = false; ///< Until it is, no report takes the filter as it stands.

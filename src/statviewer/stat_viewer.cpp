@@ -83,7 +83,8 @@ void StatViewer::Load()
     }
     view_->Subjects().SetItems(subjects << TeamSubject);
 
-    settings_ = ParseViewerSettings(ReadLinesIfReadable(SettingsPath()));
+    settingsUnread_ = !Attempt(
+        this, [this] { settings_ = ParseViewerSettings(ReadLinesIfPresent(SettingsPath()).value_or(QStringList())); });
     formatBar_->ApplySettings();
     ShowChecks();
     // The desk cuts this down to all the room it has.
@@ -117,15 +118,6 @@ void StatViewer::Unload()
     if (workspace_.printer.IsHolding())
         Attempt(this, [this] { SendHeldPage(); });
     shell_.Status().SetStatusLine({});
-
-    if (lastRowSortedForMerge_)
-        settings_.sortLastRow = false;
-    formatBar_->StoreFonts();
-    try {
-        WriteLines(SettingsPath(), FormatViewerSettings(settings_));
-    } catch (const FileError&) {
-        // Fonts and check marks are not worth holding up the closing.
-    }
 
     shell_.Close(WindowId::GraphViewer);
     // While the Game Form is open the Team Form waits behind it, so the coach is back where the report was asked.
@@ -355,6 +347,18 @@ void StatViewer::ShowChecks()
 QString StatViewer::SettingsPath() const
 {
     return workspace_.teamFolder + "viewer.dat";
+}
+
+bool StatViewer::StoreSettings()
+{
+    if (settingsUnread_)
+        return true;
+    formatBar_->StoreFonts();
+    ViewerSettings stored = settings_;
+    if (lastRowSortedForMerge_)
+        stored.sortLastRow = false;
+    const bool done = Attempt(this, [&] { WriteLines(SettingsPath(), FormatViewerSettings(stored)); });
+    return done || std::exchange(settingsFailed_, true);
 }
 
 void StatViewer::OpenReport()

@@ -21,7 +21,7 @@ public:
     void Print() override { PrintRows(PrintService::Rows::All); }
     bool Copy() override;
     void ShowHint(const QString& text) override;
-    bool ConfirmClose() override { return document_.ConfirmClose(); }
+    bool ConfirmClose() override { return document_.ConfirmClose() && StoreSettings(); }
     void Unload() override;
 
     void LoadStatFile(const QString& path) override { document_.LoadStatFile(path); }
@@ -48,6 +48,9 @@ private:
                     const QKeySequence& shortcut = {});
     void ShowChecks();
     QString SettingsPath() const;
+    /// A failure is reported, and keeps the window open once, so that the fonts and check marks can be stored by a
+    /// second try. A file that could not be read is left as it is.
+    bool StoreSettings();
 
     void OpenReport();
     void MergeLeague();
@@ -71,6 +74,8 @@ private:
     std::vector<std::pair<QString, const bool*>> checks_;
     /// A merged page has no totals row, so the merge lets the last row be sorted, but only until the window closes.
     bool lastRowSortedForMerge_ = false;
+    bool settingsUnread_ = false;
+    bool settingsFailed_ = false;
 };
 
 } // namespace volley

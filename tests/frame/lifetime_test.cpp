@@ -112,13 +112,26 @@ TEST_F(LifetimeTest, TheStartUpPathIsAskedForUntilItExistsAndCountsFromTheNextSt
     EXPECT_EQ(Shared().teamFolder, Path("season/"));
 }
 
-TEST_F(LifetimeTest, SettingsThatCannotBeWrittenDoNotStopTheExit)
+TEST_F(LifetimeTest, SettingsThatCannotBeWrittenStopTheExitOnce)
 {
-    Start();
-    Obstruct("defaults.inf");
-    ExpectError(ErrorNumber::PathAccess);
-    Menu("menuExit");
-    EXPECT_FALSE(IsRunning());
+    for (const bool mended : {true, false}) {
+        Start();
+        QFile::remove(Path("defaults.inf"));
+        Obstruct("defaults.inf");
+        ExpectError(ErrorNumber::PathAccess);
+        Menu("menuExit");
+        ASSERT_TRUE(IsRunning()) << "a second try is offered";
+
+        if (mended)
+            Unobstruct("defaults.inf");
+        else
+            ExpectError(ErrorNumber::PathAccess);
+        Menu("menuExit");
+        EXPECT_FALSE(IsRunning()) << "nor is the user kept in the program";
+        if (!mended)
+            Unobstruct("defaults.inf");
+        EXPECT_EQ(Has("defaults.inf"), mended);
+    }
 }
 
 TEST_F(LifetimeTest, ATeamFormThatCannotBeMadeBringsUpTheInstructions)

@@ -148,6 +148,7 @@ TEST_F(TeamCommandsTest, AFileThatWillNotBeDeletedIsReported)
     ExpectError(ErrorNumber::PathAccess);
     Menu("menuDelete");
     EXPECT_FALSE(Has("tigers.def"));
+    EXPECT_TRUE(Has("tigers.tm")) << "to be chosen again";
     EXPECT_FALSE(IsShown("frmStatus"));
 }
 

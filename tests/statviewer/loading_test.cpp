@@ -50,6 +50,7 @@ TEST_F(LoadingTest, TabsTurnThePagesAndKeepTheirChanges)
     EXPECT_FALSE(IsShown("lblTabs_2")) << "a page of nothing but totals";
 
     SortOn(1);
+    Put("another team/tigers.tm", "");
     Shared().teamFolder = Path("another team/");
     Click("lblTabs_1");
     EXPECT_EQ(Shown(), "Player,D|Ann,4|Totals,4");

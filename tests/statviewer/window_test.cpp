@@ -72,7 +72,7 @@ TEST_F(ViewerWindowTest, TheFontsDialogGivesTheKeyItsFontAndColour)
     EXPECT_NE(Stats().ForeColor(), QColor(Qt::red));
 }
 
-TEST_F(ViewerWindowTest, SettingsOutliveTheWindowAndExitAsksNothing)
+TEST_F(ViewerWindowTest, SettingsOutliveTheWindowAndAFailureToStoreThemIsReported)
 {
     Click("txtStats_2");
     Click("Align3D1_0");
@@ -94,9 +94,16 @@ TEST_F(ViewerWindowTest, SettingsOutliveTheWindowAndExitAsksNothing)
     EXPECT_EQ(Viewer().CellPadding(), 70);
     EXPECT_EQ(Stats().FixedCols(), 0);
 
+    Menu("mnuSpacing_3");
     Obstruct("viewer.dat");
+    ExpectError(ErrorNumber::PathAccess);
+    Click("pctExit_0");
+    EXPECT_TRUE(ViewerIsOpen()) << "for a second try";
+    Unobstruct("viewer.dat");
     Click("pctExit_0");
     EXPECT_FALSE(ViewerIsOpen());
+    ShowReport(OnePage);
+    EXPECT_EQ(Viewer().CellPadding(), 30);
 }
 
 TEST_F(ViewerWindowTest, ADoubleClickGivesTheHeadingTheWindowAndHintsFollow)

@@ -4,6 +4,7 @@
 #include "support/app_test.h"
 #include "support/small_season.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
 #include <QInputDialog>
@@ -24,8 +25,9 @@ using Fault = FaultyDisk::Fault;
 using small_season::Record;
 using Files = std::map<QString, QByteArray>;
 
-/// The program does without these when it cannot write them, and says nothing: none holds anything that was entered.
-const QStringList Dispensable{"tigers.bak", "viewer.dat"};
+/// The program does without this when it cannot write it, and says nothing: the team file itself holds what was
+/// entered.
+const QStringList Dispensable{"tigers.bak"};
 
 class NothingLostTest;
 
@@ -38,8 +40,6 @@ struct Command {
     QString target;
     /// What goes into the file dialog.
     QString chosen;
-    /// The program ends whether or not its settings were stored, so that there is no second try.
-    bool ends = false;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -125,10 +125,8 @@ protected:
             if (Unstored().isEmpty())
                 return;
             EXPECT_TRUE(std::exchange(reported_, false)) << "not a word of " << qPrintable(Unstored().join(u' '));
-            if (!GetParam().ends) {
-                GetParam().run();
-                EXPECT_THAT(Unstored(), testing::IsEmpty()) << "after the second try";
-            }
+            GetParam().run();
+            EXPECT_THAT(Unstored(), testing::IsEmpty()) << "after the second try";
         });
         EXPECT_TRUE(lived);
     }
@@ -160,8 +158,7 @@ private:
     void ExpectWholeFiles() const
     {
         const Files now = Snapshot();
-        for (const auto& entry : new_) {
-            const QString& name = entry.first;
+        for (const QString& name : Touched()) {
             EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name))
                 << qPrintable(name) << " is neither old nor new";
         }
@@ -186,6 +183,7 @@ private:
         static const QRegularExpression complaint("Error|Problem|NO GAME DATA|You must enter game data");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
+            EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";
             const bool backsOut = reported_ && box->button(QMessageBox::Cancel);
             for (const auto answer : {QMessageBox::Retry, QMessageBox::Yes, QMessageBox::Ok}) {
                 if (box->button(answer) && (!backsOut || answer == QMessageBox::Retry))
@@ -234,6 +232,17 @@ private:
         }
     }
 
+    /// What the command writes or removes, and what was there before.
+    std::set<QString> Touched() const
+    {
+        std::set<QString> names;
+        for (const Files* files : {&old_, &new_}) {
+            for (const auto& entry : *files)
+                names.insert(entry.first);
+        }
+        return names;
+    }
+
     static bool Same(const Files& a, const Files& b, const QString& name)
     {
         return a.contains(name) == b.contains(name) && (!a.contains(name) || a.at(name) == b.at(name));
@@ -243,7 +252,7 @@ private:
     {
         const Files now = Snapshot();
         QStringList names;
-        for (const auto& [name, bytes] : new_) {
+        for (const QString& name : Touched()) {
             if (!Same(now, new_, name) && !Dispensable.contains(name))
                 names << name;
         }
@@ -282,6 +291,12 @@ std::vector<Command> NothingLostTest::Commands()
         {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
             click("cmdSaveGame"), "tigers.GAM"},
         {"DeleteMatch", [](Test&) { Click("cmdNewGame"); Menu("mnuFirstGame_1"); }, menu("mnuDeleteGame"), "tigers.GAM"},
+        {"EntryMarks", [](Test&) { Click("cmdNewGame"); Find<QAbstractButton>("GroupPushCheck_0").toggle();
+            Click("lblStatOn_0"); }, click("cmdReturn"), "GAME.INF"},
+        {"AttackNames", [](Test&) { Click("cmdNewGame"); Choose("cmbAttack", "Other"); },
+            [] { Fill("cmbAttack", "Roll\n"); }, "attack.dat"},
+        {"NewTeam", closeTeam, menu("menuNew"), "lions.tm", "lions.tm"},
+        {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm"},
         {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
         {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
         {"SeasonReport", [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
@@ -294,7 +309,7 @@ std::vector<Command> NothingLostTest::Commands()
         {"StatOrder", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuStatOrder"); },
             click("frmStatOrder/Command1_0"), "STATORD.INF"},
         {"Settings", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuMarkColumn"); },
-            menu("menuExit"), "defaults.inf", {}, true},
+            menu("menuExit"), "defaults.inf"},
     };
     // clang-format on
 }

@@ -41,7 +41,7 @@ constexpr std::array<Check, 4> Checks{{
 
 EntryMarks ReadEntryMarks()
 {
-    const QStringList lines = ReadLinesIfReadable(MarksFile);
+    const QStringList lines = ReadLinesIfPresent(MarksFile).value_or(QStringList());
     EntryMarks marks;
     for (const Stat box : BoxStats)
         marks[box] = LeadingNumber(lines.value(NumberOf(box))) == -1;

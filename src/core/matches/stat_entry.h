@@ -12,7 +12,7 @@ namespace volley {
 /// The boxes that Enter visits.
 using EntryMarks = PerStat<bool>;
 
-/// GAME.INF in the current directory. What cannot be read of it is unmarked.
+/// GAME.INF in the current directory. What it lacks is unmarked; a file that is there but unreadable throws.
 EntryMarks ReadEntryMarks();
 void WriteEntryMarks(const EntryMarks& marks);
 

@@ -40,10 +40,10 @@ void CreateTeamFile(const TeamFiles& files, int year)
 
 void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
 {
-    const QStringList players = PlayerFileNames(files);
-    RemoveFile(files.TeamPath());
     if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm"))
-        return;
+        return RemoveFile(files.TeamPath());
+
+    const QStringList players = PlayerFileNames(files);
 
     std::exception_ptr failure;
     const auto remove = [&failure](const QString& path) {
@@ -60,8 +60,10 @@ void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
     progress(100, "Deleting Game Files for " + files.TeamPath());
     remove(files.MatchPath());
     remove(files.Path(".def"));
+    // The team file goes last, so that it is there to be chosen again for whatever is left.
     if (failure)
         std::rethrow_exception(failure);
+    RemoveFile(files.TeamPath());
 }
 
 void FileCopy::Run() const

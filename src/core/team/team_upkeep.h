@@ -12,7 +12,7 @@ namespace volley {
 void CreateTeamFile(const TeamFiles& files, int year);
 
 /// Removes the chosen file and, only when that is <team>.tm, the team's player files, matches and stat names. One of
-/// these that will not go does not save the others, but is thrown for at the end.
+/// these that will not go does not save the others, but is thrown for at the end, and the team file then stays.
 void DeleteTeamFiles(const TeamFiles& files, const Progress& progress);
 
 struct FileCopy {

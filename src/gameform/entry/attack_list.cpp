@@ -3,24 +3,14 @@
 #include "controls/combo_box.h"
 #include "controls/events.h"
 #include "controls/messages.h"
-#include "core/files/file_error.h"
 #include "core/matches/attack_names.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
+#include "frame/errors.h"
+
+#include <utility>
 
 namespace volley {
-namespace {
-
-void StoreNames(const QStringList& names)
-{
-    try {
-        WriteAttackNames(names);
-    } catch (const FileError&) {
-        // The list keeps the names.
-    }
-}
-
-} // namespace
 
 AttackList::AttackList(FormContext& form, MatchEditor& editor, QWidget* page, QRect place)
     : form_(form), model_(form.model), list_(form.layout.Place(page, new ComboBox("cmbAttack", EntryRule()), place, 17))
@@ -47,7 +37,7 @@ void AttackList::LoadNames(FormContext& form)
     if (read.stored < count) {
         ShowMessage(form.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
                                      SignedNumber(count) + " .  You can edit the Types at any time to change them");
-        StoreNames(read.names);
+        Attempt(form.window, [&] { WriteAttackNames(read.names); });
     }
     form.model.SetAttackTypes(read.names);
 }
@@ -77,7 +67,14 @@ void AttackList::Leave()
             names[type - 1] = typed;
         model_.SetAttackTypes(names);
     }
-    StoreNames(names);
+    // The model keeps the names for the next try, and the same failure is not reported at every step out of the list.
+    try {
+        WriteAttackNames(names);
+        unstored_.reset();
+    } catch (const FileError& error) {
+        if (std::exchange(unstored_, names) != names)
+            ShowErrorMessage(form_.window, error.Number());
+    }
 }
 
 } // namespace volley

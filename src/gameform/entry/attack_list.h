@@ -24,6 +24,7 @@ private:
     ComboBox* list_;
     QStringList listed_;
     bool renaming_ = false;
+    std::optional<QStringList> unstored_;
 };
 
 } // namespace volley
