@@ -243,6 +243,8 @@ void HostWindow::OpenSupportPage() const
 void HostWindow::Say(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, "Quillon", text, QMessageBox::Ok, this);
+    // A window's font does not pass on to the windows it opens.
+    box.setFont(font());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
