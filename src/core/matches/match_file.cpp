@@ -20,26 +20,32 @@ QString VenueMark(Venue venue)
 
 MatchHeader ParseHeader(const QString& line)
 {
-    QStringList fields = line.split(u'|');
+    // Views, so that a field is copied only once, into the header.
+    QList<QStringView> fields = QStringView(line).split(u'|');
     if (fields.last().isEmpty())
         fields.removeLast();
     while (fields.size() < FirstPoints + 2 * GameCount)
-        fields << (fields.size() < FirstPoints ? "" : "0");
+        fields << QStringView(fields.size() < FirstPoints ? u"" : u"0");
 
-    MatchHeader header{.number = fields[Number],
-                       .opponent = fields[Opponent].section(u'~', 0, 0),
-                       .date = fields[Date],
-                       .time = fields[Time],
-                       .gamesWon = {TrimBlanks(fields[Won]), fields[Lost]},
-                       .location = fields[Location],
-                       .official = fields[Official],
-                       .type = fields[Type]};
-    for (const Venue venue : {Venue::Home, Venue::Away}) {
-        if (fields[Opponent].section(u'~', 1) == VenueMark(venue))
-            header.venue = venue;
+    const QStringView opponent = fields[Opponent];
+    const qsizetype mark = opponent.indexOf(u'~');
+    MatchHeader header{.number = fields[Number].toString(),
+                       .opponent = (mark < 0 ? opponent : opponent.first(mark)).toString(),
+                       .date = fields[Date].toString(),
+                       .time = fields[Time].toString(),
+                       .gamesWon = {TrimBlanks(fields[Won].toString()), fields[Lost].toString()},
+                       .location = fields[Location].toString(),
+                       .official = fields[Official].toString(),
+                       .type = fields[Type].toString()};
+    const QStringView venue = mark < 0 ? QStringView() : opponent.sliced(mark + 1);
+    for (const Venue each : {Venue::Home, Venue::Away}) {
+        if (venue == VenueMark(each))
+            header.venue = each;
     }
-    for (int game = 0; game < GameCount; ++game)
-        header.points[game] = {.own = fields[FirstPoints + 2 * game + 1], .opponent = fields[FirstPoints + 2 * game]};
+    for (int game = 0; game < GameCount; ++game) {
+        header.points[game] = {.own = fields[FirstPoints + 2 * game + 1].toString(),
+                               .opponent = fields[FirstPoints + 2 * game].toString()};
+    }
     return header;
 }
 
