@@ -1,14 +1,61 @@
 #include "controls/look.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace volley {
 namespace {
+
+/// One of the style's own pictures, read when it is first drawn or measured. The menu bar and every child window's
+/// frame ask for theirs when they are made, and most are never shown; reading the first loads every image plug-in.
+class StylePicture : public QIconEngine {
+public:
+    StylePicture(const QStyle& style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    QIconEngine* clone() const override { return new StylePicture(style_, which_); }
+
+    void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(area, pixmap(area.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Real().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Real().pixmap(size, 1.0, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Real().availableSizes(mode, state);
+    }
+
+    QString iconName() override { return Real().name(); }
+    bool isNull() override { return Real().isNull(); }
+
+private:
+    const QIcon& Real()
+    {
+        if (!real_)
+            real_ = style_.standardIcon(which_);
+        return *real_;
+    }
+
+    const QStyle& style_;
+    QStyle::StandardPixmap which_;
+    std::optional<QIcon> real_;
+};
 
 /// Fusion, with its message boxes, lists and marks brought into line with the rest of the program.
 class Style : public QProxyStyle {
@@ -33,14 +80,17 @@ public:
         return isMark && widget ? std::max(usual, widget->fontMetrics().ascent()) : usual;
     }
 
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    /// The style's own pictures are the same for every control, since all text runs from left to right.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* /*option*/, const QWidget* /*widget*/) const override
     {
         switch (icon) {
         case SP_MessageBoxInformation: return Picture("information");
         case SP_MessageBoxQuestion: return Picture("help");
         case SP_MessageBoxWarning: return Picture("warning");
         case SP_MessageBoxCritical: return Picture("failure");
-        default: return QProxyStyle::standardIcon(icon, option, widget);
+        // Every child window's frame shows the program's ball, or the window's own picture.
+        case SP_TitleBarMenuButton: return Picture("ball");
+        default: return QIcon(new StylePicture(*baseStyle(), icon));
         }
     }
 };

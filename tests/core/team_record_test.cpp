@@ -19,6 +19,9 @@ TEST(TeamRecordTest, CountsMatchesAndGames)
         {Played("3", "1") + Played("1", "3") + Played("2", "2") + Played("3", "x"), TeamRecord{2, 1, 1, 9, 6}},
         {Played("0", "0") + Played("", "", "playoffs forfeit"), TeamRecord{.ties = 1}},
         {Played("3", "0", "DELETED") + Played("3", "0", "delete") + Played("0", "2"), TeamRecord{0, 1, 0, 0, 2}},
+        {Played(" 3 ", "1 ", "Tournament") + "2|Bears|||1|3|||\r\n" + QByteArray("\r\n").repeated(8) +
+             "3|Owls|||2|0\r\n" + QByteArray("\r\n").repeated(8),
+         TeamRecord{2, 1, 0, 6, 4}},
         {Played("3", "1") + "2|Bears\r\n", std::nullopt},
         {Played("30000", "1") + Played("30000", "1"), std::nullopt},
     };

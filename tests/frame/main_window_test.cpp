@@ -1,3 +1,4 @@
+#include "controls/look.h"
 #include "support/app_test.h"
 #include "support/printing.h"
 
@@ -5,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyleFactory>
 
 namespace volley {
 namespace {
@@ -174,6 +176,36 @@ TEST_F(MainWindowTest, TheWindowsAreMaximisedAndRestoredTogether)
     FrameOf(WindowId::Planner).showMaximized();
     Frame().ShowAboutBox();
     EXPECT_FALSE(FrameOf(WindowId::StartScreen).isMaximized());
+}
+
+TEST_F(MainWindowTest, TheStylesOwnPicturesAreDrawnAsTheStyleDrawsThem)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto image = [](const QIcon& icon, qreal scale) { return icon.pixmap(QSize(16, 16), scale).toImage(); };
+    const auto painted = [](const QIcon& icon, qreal scale) {
+        QImage sheet(QSize(30, 20) * scale, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(scale);
+        sheet.fill(Qt::transparent);
+        QPainter painter(&sheet);
+        icon.paint(&painter, 0, 0, 30, 20);
+        return sheet;
+    };
+    for (const QStyle::StandardPixmap picture :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton,
+          QStyle::SP_ArrowDown}) {
+        SCOPED_TRACE(picture);
+        const QIcon shown = QApplication::style()->standardIcon(picture);
+        const QIcon own = fusion->standardIcon(picture);
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.availableSizes(), own.availableSizes());
+        EXPECT_EQ(shown.actualSize(QSize(64, 64)), own.actualSize(QSize(64, 64)));
+        for (const qreal scale : {1.0, 2.0}) {
+            EXPECT_EQ(image(shown, scale), image(own, scale));
+            EXPECT_EQ(painted(shown, scale), painted(own, scale));
+        }
+    }
+    // A child window's frame shows the ball from the moment it is made.
+    EXPECT_EQ(image(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton), 1), image(Picture("ball"), 1));
 }
 
 TEST_F(MainWindowTest, TheMainWindowGrowsForAChildButNotBeyondTheScreen)

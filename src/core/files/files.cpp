@@ -102,11 +102,14 @@ void ReadEachLine(const QString& path, const std::function<void(std::string_view
 
     QByteArray held;
     for (qint64 left = file.size(); left > 0;) {
-        const QByteArray piece = file.read(std::min(left, PieceSize));
-        if (piece.isEmpty())
+        // Each piece is read behind what is held, so that no byte is copied on the way.
+        const qsizetype kept = held.size();
+        held.resize(kept + std::min(left, PieceSize));
+        const qint64 read = file.read(held.data() + kept, held.size() - kept);
+        if (read <= 0)
             Fail(path);
-        left -= piece.size();
-        held += piece;
+        held.resize(kept + read);
+        left -= read;
         // A piece may end anywhere, even between CR and LF; only what is followed by LF is sure to be whole.
         const qsizetype whole = left > 0 ? held.lastIndexOf('\n') + 1 : held.size();
         for (const std::string_view line : LineViews(View(held).substr(0, whole)))

@@ -20,27 +20,45 @@ QString VenueMark(Venue venue)
 
 MatchHeader ParseHeader(const QString& line)
 {
-    QStringList fields = line.split(u'|');
+    // Views, so that a field is copied only once, into the header.
+    QList<QStringView> fields = QStringView(line).split(u'|');
     if (fields.last().isEmpty())
         fields.removeLast();
     while (fields.size() < FirstPoints + 2 * GameCount)
-        fields << (fields.size() < FirstPoints ? "" : "0");
+        fields << QStringView(fields.size() < FirstPoints ? u"" : u"0");
 
-    MatchHeader header{.number = fields[Number],
-                       .opponent = fields[Opponent].section(u'~', 0, 0),
-                       .date = fields[Date],
-                       .time = fields[Time],
-                       .gamesWon = {TrimBlanks(fields[Won]), fields[Lost]},
-                       .location = fields[Location],
-                       .official = fields[Official],
-                       .type = fields[Type]};
-    for (const Venue venue : {Venue::Home, Venue::Away}) {
-        if (fields[Opponent].section(u'~', 1) == VenueMark(venue))
-            header.venue = venue;
+    const QStringView opponent = fields[Opponent];
+    const qsizetype mark = opponent.indexOf(u'~');
+    MatchHeader header{.number = fields[Number].toString(),
+                       .opponent = (mark < 0 ? opponent : opponent.first(mark)).toString(),
+                       .date = fields[Date].toString(),
+                       .time = fields[Time].toString(),
+                       .gamesWon = {TrimBlanks(fields[Won].toString()), fields[Lost].toString()},
+                       .location = fields[Location].toString(),
+                       .official = fields[Official].toString(),
+                       .type = fields[Type].toString()};
+    const QStringView venue = mark < 0 ? QStringView() : opponent.sliced(mark + 1);
+    for (const Venue each : {Venue::Home, Venue::Away}) {
+        if (venue == VenueMark(each))
+            header.venue = each;
     }
-    for (int game = 0; game < GameCount; ++game)
-        header.points[game] = {.own = fields[FirstPoints + 2 * game + 1], .opponent = fields[FirstPoints + 2 * game]};
+    for (int game = 0; game < GameCount; ++game) {
+        header.points[game] = {.own = fields[FirstPoints + 2 * game + 1].toString(),
+                               .opponent = fields[FirstPoints + 2 * game].toString()};
+    }
     return header;
+}
+
+/// Field `index` of a header line, empty where the line has fewer. A byte of Windows-1252 is a bar only as a bar.
+std::string_view NthField(std::string_view line, int index)
+{
+    for (; index > 0; --index) {
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos)
+            return {};
+        line.remove_prefix(bar + 1);
+    }
+    return line.substr(0, line.find('|'));
 }
 
 QString FormatHeader(const MatchHeader& header)
@@ -114,6 +132,15 @@ bool MatchFile::HasWholeHeader(int number) const
 MatchHeader MatchFile::Header(int number) const
 {
     return ParseHeader(Decode(Line(number, HeaderLine)));
+}
+
+MatchHeader MatchFile::Outcome(int number) const
+{
+    const std::string_view line = Line(number, HeaderLine);
+    MatchHeader outcome;
+    outcome.gamesWon = {TrimBlanks(Decode(NthField(line, Won))), Decode(NthField(line, Lost))};
+    outcome.type = Decode(NthField(line, Type));
+    return outcome;
 }
 
 Match MatchFile::Record(int number) const
