@@ -105,6 +105,11 @@ Plot::Plot(Canvas& canvas, const QRectF& area, const ChartContent& content)
     }
     if (content.labels)
         FitLabels();
+    // Where the labels and the depth left less height than the first fit counted on, fewer ticks keep their texts
+    // apart.
+    const int room = std::max(1, static_cast<int>(front_.height() / (line * 1.2)));
+    for (double most = room; scale_.last - scale_.first > room && most > .1; most /= 2)
+        scale_ = FitScale(content.points, most);
 }
 
 // Labels stand level if they can, else slanted, else upright and smaller.
