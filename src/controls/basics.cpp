@@ -21,6 +21,12 @@ QString Literal(QString text)
     return text.replace(u'&', "&&");
 }
 
+int TitleWidth(const QWidget& window)
+{
+    constexpr int TitleBarRoom = 190;
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + TitleBarRoom;
+}
+
 void SetColours(QWidget& control, const QColor& text, const QColor& background)
 {
     QPalette palette = control.palette();
