@@ -3,6 +3,7 @@
 #include "controls/events.h"
 #include "controls/look.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -23,8 +24,11 @@ QString Literal(QString text)
 
 int TitleWidth(const QWidget& window)
 {
+    // Title bars set their text in bold.
     constexpr int TitleBarRoom = 190;
-    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + TitleBarRoom;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarRoom;
 }
 
 void SetColours(QWidget& control, const QColor& text, const QColor& background)
