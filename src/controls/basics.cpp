@@ -3,6 +3,7 @@
 #include "controls/events.h"
 #include "controls/look.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -19,6 +20,15 @@ QString Indexed(const QString& name, int index)
 QString Literal(QString text)
 {
     return text.replace(u'&', "&&");
+}
+
+int TitleWidth(const QWidget& window)
+{
+    // Title bars set their text in bold.
+    constexpr int TitleBarRoom = 190;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + TitleBarRoom;
 }
 
 void SetColours(QWidget& control, const QColor& text, const QColor& background)

@@ -25,6 +25,9 @@ QString Literal(QString text);
 void SetColours(QWidget& control, const QColor& text, const QColor& background = {});
 void SetBold(QWidget& control, bool bold = true);
 
+/// The least width at which a window's title bar shows its whole title beside its picture and buttons.
+int TitleWidth(const QWidget& window);
+
 /// Plain text, never markup.
 class Label : public QLabel {
     Q_OBJECT

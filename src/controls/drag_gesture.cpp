@@ -13,6 +13,17 @@ namespace {
 
 constexpr QPoint GhostOffset(12, 10);
 
+/// Where the carried name goes: beside the pointer, and to its other side where the canvas would cut it off.
+QPoint GhostPlace(QPoint pointer, QSize ghost, QSize canvas)
+{
+    QPoint place = pointer + GhostOffset;
+    if (place.x() + ghost.width() > canvas.width())
+        place.setX(pointer.x() - GhostOffset.x() - ghost.width());
+    if (place.y() + ghost.height() > canvas.height())
+        place.setY(pointer.y() - GhostOffset.y() - ghost.height());
+    return place;
+}
+
 QPoint PlaceOf(const QEvent& event)
 {
     return static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
@@ -75,7 +86,8 @@ void DragGesture::Follow(const QMouseEvent& move)
         state_ = State::Dragging;
         emit Started();
     }
-    ghost_->move(ghost_->parentWidget()->mapFromGlobal(place) + GhostOffset);
+    const QWidget& canvas = *ghost_->parentWidget();
+    ghost_->move(GhostPlace(canvas.mapFromGlobal(place), ghost_->size(), canvas.size()));
     emit Moved(place);
 }
 

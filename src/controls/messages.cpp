@@ -17,11 +17,8 @@ int Run(QDialog& box, const QString& title)
 {
     box.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
     // A short text would leave the title no room between the picture and the buttons of the title bar.
-    constexpr int TitleBarRoom = 190;
-    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
-        const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarRoom;
-        buttons->setMinimumWidth(std::max(wanted, buttons->minimumSizeHint().width()));
-    }
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setMinimumWidth(std::max(TitleWidth(box), buttons->minimumSizeHint().width()));
     const Hourglass pointer(Qt::ArrowCursor);
     return box.exec();
 }

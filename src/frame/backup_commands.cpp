@@ -66,7 +66,8 @@ void BackupCommands::Restore()
             !AskOkCancel(shell_.Widget(),
                          replaced + "  currently exists and will be overwritten \r\rOk to replace team ?"))
             return;
-        const QString source = QDir::toNativeSeparators(QDir::cleanPath(team.teamFolder)).toUpper();
+        // Named as chosen: in capitals it would be another folder where names keep their case.
+        const QString source = QDir::toNativeSeparators(QDir::cleanPath(team.teamFolder));
         if (!AskOkCancel(shell_.Widget(),
                          "Ok to restore " + team.teamFileName + " from drive " + source + " to " + target))
             return;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QGridLayout>
 
+#include <algorithm>
 #include <new>
 
 namespace volley {
@@ -128,7 +129,8 @@ void FileDialog::Arrange()
     grid->setColumnStretch(1, 5);
     for (QWidget* wide : std::initializer_list<QWidget*>{name_, files_, path_, folders_, drives_})
         wide->setSizePolicy(QSizePolicy::Ignored, wide->sizePolicy().verticalPolicy());
-    setFixedSize(PixelSize(6285, 4455).grownBy({40, 15, 40, 15}));
+    const QSize designed = PixelSize(6285, 4455).grownBy({40, 15, 40, 15});
+    setFixedSize(std::max(designed.width(), TitleWidth(*this)), designed.height());
     ok_->setDefault(true);
 }
 

@@ -164,7 +164,9 @@ void CourtBoard::AddCopyPrompt()
               CopyPromptBox);
     copyLayout_->setAlignment(Qt::AlignCenter);
     copyLayout_->setWordWrap(true);
-    SetColours(*copyLayout_, colours::Alert, QColor(255, 255, 255, 225));
+    // Opaque, so that no position's name shows through the words.
+    SetColours(*copyLayout_, colours::Alert, Qt::white);
+    copyLayout_->setFrameShape(QFrame::Box);
     OnClick(copyLayout_, [this](QPointF) { SetCopying(false); });
     SetCopying(false);
 }

@@ -82,6 +82,16 @@ TEST(FieldRulesTest, FiltersTypedKeys)
         EXPECT_EQ(FilterFieldKey(each.key, each.rule, each.length, each.selected), each.typed) << &each - cases;
 }
 
+TEST(FieldRulesTest, APlayerIsKeptAsTheTeamFileWillReadHimBack)
+{
+    const Player entered{.name = " Ann ", .phone = "p|1", .notes = "a<CF>b\r\nc~", .number = " 7"};
+    const Player tidied = Tidied(entered);
+    EXPECT_EQ(tidied.name, "Ann");
+    EXPECT_EQ(tidied.phone, "p1");
+    EXPECT_EQ(tidied.notes, "a\nb\nc");
+    EXPECT_EQ(tidied.number, "7");
+}
+
 TEST(FieldRulesTest, OnlyANewOrChangedNameCanBeADuplicate)
 {
     const Team team{.name = "Tigers", .players = {{.name = "Ann"}, {.name = "Bea"}, {.name = "Bea"}}};

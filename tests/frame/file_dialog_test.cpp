@@ -1,3 +1,4 @@
+#include "controls/basics.h"
 #include "frame/file_dialog.h"
 #include "frame/text_window.h"
 #include "support/app_test.h"
@@ -111,6 +112,22 @@ TEST_F(FileDialogTest, NewFolderAsksAgainUntilOneIsMade)
         Click("cmdOpenCancel");
     });
     EXPECT_FALSE(Has("never"));
+}
+
+TEST_F(FileDialogTest, ALongTitleWidensTheDialogSoThatItIsNotCutShort)
+{
+    const auto width = [this](const QString& title) {
+        int shown = 0;
+        ExpectDialog("frmCmnDlg", [&shown] {
+            const auto& dialog = Find<QWidget>("frmCmnDlg");
+            shown = dialog.width();
+            EXPECT_GE(shown, TitleWidth(dialog));
+            Click("cmdOpenCancel");
+        });
+        (void)ShowOpenDialog(Frame(), {.title = title, .pattern = "*.tm", .folder = Path()});
+        return shown;
+    };
+    EXPECT_GT(width("Open a previous team file, comma or tab separated file for importing a player"), width("Open"));
 }
 
 TEST_F(FileDialogTest, TheTextWindowBreaksLinesAndTakesNoTyping)

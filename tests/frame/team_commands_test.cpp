@@ -186,7 +186,7 @@ TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
     Put("tigers.2", "spoilt");
     ExpectFileDialog("safe/tigers.tm");
     ExpectMessage(Path("tigers.tm") + "  currently exists and will be overwritten");
-    ExpectMessage("Ok to restore tigers.tm from drive " + Path("safe").toUpper());
+    ExpectMessage("Ok to restore tigers.tm from drive " + Path("safe") + " to ");
     ExpectMessage("Copy Complete!");
     Menu("menuBackupA_3");
     EXPECT_EQ(Bytes("tigers.2"), "Bea\r\n");

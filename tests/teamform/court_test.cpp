@@ -81,7 +81,12 @@ TEST_F(CourtTest, PlayersAreDraggedOntoAboutAndOffTheCourt)
 
     ExpectMessage("Ann is already on the court");
     DragPlayer(0, Position(5));
-    DragPlayer(0, "lblBench");
+    DragPlayer(0, "lblBench", [] {
+        // The bench lies at the window's edge: the carried name turns to the pointer's other side.
+        const QWidget& carried = Find("lblDragged");
+        EXPECT_TRUE(carried.isVisible());
+        EXPECT_TRUE(carried.parentWidget()->rect().contains(carried.geometry()));
+    });
     DragPosition(5, Position(0));
     DragPosition(0, Position(0));
     EXPECT_EQ(Text(Position(0)), "11 Ann");

@@ -19,7 +19,8 @@ Player Tidied(Player player)
     for (QString* field : {&player.name, &player.email, &player.cell, &player.other, &player.vertical, &player.grade,
                            &player.age, &player.height, &player.phone, &player.position, &player.number})
         *field = FieldText(*field);
-    player.notes = ReplaceBreaks(player.notes, "\n").remove(u'|').remove(u'~');
+    // A "<CF>" that came in by import reads back as a break, so it is one from the start.
+    player.notes = DecodeBreaks(ReplaceBreaks(player.notes, "\n")).remove(u'|').remove(u'~');
     player.name = TrimBlanks(player.name);
     player.number = TrimBlanks(player.number);
     return player;
