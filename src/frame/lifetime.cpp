@@ -44,13 +44,24 @@ bool Lifetime::Start(const QString& commandLine)
 
 bool Lifetime::InitializeProgram(const QString& commandLine)
 {
-    const StoredSettings stored = ReadProgramSettings();
+    // Settings that are there but cannot be read are no first run. They are left as they are, and the built-in ones
+    // serve.
+    StoredSettings stored;
+    std::optional<ErrorNumber> unread;
+    try {
+        stored = ReadProgramSettings();
+    } catch (const FileError& error) {
+        unread = error.Number();
+    }
+    settingsUnread_ = unread.has_value();
     workspace_.settings = stored.settings;
-    shell_.Printing().Load();
     PlaceMainWindow();
     shell_.Widget()->show();
-    if (stored.firstRun && !Welcome())
+    if (unread)
+        ShowErrorMessage(shell_.Widget(), *unread);
+    else if (stored.firstRun && !Welcome())
         return false;
+    shell_.Printing().Load();
     CheckStartFolder();
     toolbar_.PressAutoHelp(stored.settings.autoHelp);
 
@@ -122,8 +133,9 @@ bool Lifetime::Exit()
     // fails too, the settings are no reason to keep the user in the program.
     shell_.Status().SetStatusLine("Saving Defaults ..");
     NoteMainWindowPlace();
-    const bool stored = Attempt(shell_.Widget(), [this] { WriteProgramSettings(workspace_.settings); }) &&
-                        !shell_.Printing().HasUnstored() && !shell_.Statistics().HasUnstored();
+    const bool stored =
+        (settingsUnread_ || Attempt(shell_.Widget(), [this] { WriteProgramSettings(workspace_.settings); })) &&
+        !shell_.Printing().HasUnstored() && !shell_.Statistics().HasUnstored();
     return stored || std::exchange(settingsFailed_, true);
 }
 

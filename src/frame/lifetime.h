@@ -30,6 +30,7 @@ private:
     Shell& shell_;
     TeamCommands& teams_;
     Toolbar& toolbar_;
+    bool settingsUnread_ = false;
     bool settingsFailed_ = false;
 };
 

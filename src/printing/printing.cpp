@@ -35,13 +35,22 @@ Printing::Printing(Workspace& workspace, Shell& shell) : workspace_(workspace), 
 
 void Printing::Load()
 {
-    workspace_.pageSetup = ReadPageSetup();
+    try {
+        workspace_.pageSetup = ReadPageSetup();
+    } catch (const FileError& error) {
+        workspace_.pageSetup = {};
+        unread_ = error;
+        ShowErrorMessage(shell_.Widget(), error.Number());
+    }
 }
 
 void Printing::Unload()
 {
     try {
-        WritePageSetup(workspace_.pageSetup);
+        if (unread_ && workspace_.pageSetup != PageSetup())
+            throw *unread_;
+        if (!unread_)
+            WritePageSetup(workspace_.pageSetup);
         unstored_.reset();
     } catch (const FileError& error) {
         // An exit closes the team first, and so comes here twice.

@@ -1,6 +1,7 @@
 // Printing the report in the Stat Viewer and any chart under the page setup, and fitting the report's columns.
 #pragma once
 
+#include "core/files/file_error.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
 
@@ -29,6 +30,8 @@ private:
     Shell& shell_;
     /// The settings that the user has been told could not be stored.
     std::optional<PageSetup> unstored_;
+    /// The file was there but could not be read. It is left as it is, and only a change is worth a word.
+    std::optional<FileError> unread_;
 };
 
 } // namespace volley

@@ -1,9 +1,13 @@
 // The ten named report definitions, of which one is in use.
 #pragma once
 
+#include "core/files/file_error.h"
 #include "core/stats/report_definition.h"
 
 #include <QStringList>
+
+#include <map>
+#include <optional>
 
 class QWidget;
 
@@ -15,7 +19,7 @@ public:
     /// Loads the first definition into `inUse`.
     explicit DefinitionList(ReportDefinition& inUse);
 
-    /// Says, once, that the definition in use had no file yet.
+    /// Says, once, that the definition in use had no file yet, or that a file could not be read.
     void TellIfNew(QWidget* parent);
 
     const QStringList& Names() const { return names_; }
@@ -40,6 +44,11 @@ private:
     int position_ = 0;
     QString fileName_;
     bool untold_ = false;
+    /// Files that were there but could not be read, with the definition shown in their place. They are left as they
+    /// are, and only a change to that definition is worth a word.
+    std::map<QString, std::pair<ErrorNumber, ReportDefinition>> unread_;
+    std::optional<ErrorNumber> namesUnread_;
+    std::optional<ErrorNumber> untoldFailure_;
 };
 
 } // namespace volley

@@ -144,6 +144,12 @@ StatOrderDialog::StatOrderDialog(Workspace& workspace, QWidget* parent)
             Cancel();
         return escape;
     });
+    try {
+        ordering_ = StatOrdering::Load();
+    } catch (const FileError& error) {
+        unread_ = error;
+        ShowErrorMessage(parent, error.Number());
+    }
     ShowPositions();
 }
 
@@ -227,7 +233,11 @@ QString StatOrderDialog::NumberHint() const
 
 void StatOrderDialog::Save()
 {
-    if (Attempt(this, [this] { SaveStatOrder(ordering_.Order()); }))
+    if (Attempt(this, [this] {
+            if (unread_)
+                throw *unread_;
+            SaveStatOrder(ordering_.Order());
+        }))
         accept();
 }
 
@@ -242,6 +252,7 @@ void StatOrderDialog::Reset()
     if (!AskOkCancel(this, "Are you sure you want to reset the stat order ?"))
         return;
     ResetStatOrder();
+    unread_.reset();
     ordering_ = StatOrdering::Load();
     ShowPositions();
     if (isModal())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/hints.h"
+#include "core/files/file_error.h"
 #include "core/settings/stat_order.h"
 #include "frame/workspace.h"
 
@@ -32,7 +33,9 @@ private:
     void Print();
 
     Printer& printer_;
-    StatOrdering ordering_ = StatOrdering::Load();
+    StatOrdering ordering_ = StatOrdering::Factory();
+    /// The stored order could not be read. It is not saved over, but a reset removes it.
+    std::optional<FileError> unread_;
     PerStat<Label*> numbers_;
     Label* status_;
     Hints hints_;

@@ -85,6 +85,16 @@ TEST_F(FilesTest, FailuresCarryTheirNumbers)
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocked"});
 }
 
+TEST_F(FilesTest, ACreatedFileNeverReplacesOne)
+{
+    Put("tigers.tm", "kept");
+    EXPECT_EQ(FailureOf([] { CreateLines("tigers.tm", {"new"}); }), ErrorNumber::FileExists);
+    CreateLines("lions.tm", {"new"});
+    EXPECT_EQ(Bytes("tigers.tm"), "kept");
+    EXPECT_EQ(Bytes("lions.tm"), "new\r\n");
+    EXPECT_EQ(ListFiles(Path()), QStringList({"lions.tm", "tigers.tm"})) << "no draft is left";
+}
+
 TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
 {
     Put("tigers.tm", "old\r\n");

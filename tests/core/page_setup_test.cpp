@@ -11,8 +11,6 @@ TEST_F(PageSetupFileTest, WithoutAFileTheDefaultsHoldAndAreWrittenAsSixteenLines
     WritePageSetup(ReadPageSetup());
     EXPECT_EQ(Bytes("PAGESET.INF"), "True\r\nFalse\r\nFalse\r\nFalse\r\n.5\r\n.5\r\n.5\r\n.5\r\nAll\r\n0\r\n0\r\n"
                                     "True\r\nTrue\r\nTrue\r\nYear$ Team Stats for Team$\r\nTrue\r\n");
-    Obstruct("PAGESET.INF");
-    EXPECT_EQ(ReadPageSetup(), PageSetup());
 }
 
 TEST_F(PageSetupFileTest, EverySettingComesBackEvenWithABreakInTheHeading)

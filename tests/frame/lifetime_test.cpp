@@ -3,6 +3,7 @@
 #include "support/app_test.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace volley {
 namespace {
@@ -131,6 +132,27 @@ TEST_F(LifetimeTest, SettingsThatCannotBeWrittenStopTheExitOnce)
         if (!mended)
             Unobstruct("defaults.inf");
         EXPECT_EQ(Has("defaults.inf"), mended);
+    }
+}
+
+TEST_F(LifetimeTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver)
+{
+    PutTeam();
+    for (const char* name : {"defaults.inf", "PAGESET.INF", "PRINTOUT.INF", "reports.dat", "viewer.dat"}) {
+        SCOPED_TRACE(name);
+        const QByteArray before = Bytes(name);
+        QFile::remove(name);
+        // A link to itself can be replaced, but never followed.
+        ASSERT_TRUE(QFile::link(name, name));
+        ExpectError(ErrorNumber::PathAccess);
+        Start(Path("tigers.tm"));
+        Frame().Show(WindowId::StatViewer);
+        Menu("menuExit");
+        EXPECT_FALSE(IsRunning());
+        EXPECT_TRUE(QFileInfo(name).isSymLink()) << "written over";
+        QFile::remove(name);
+        if (!before.isEmpty())
+            Put(name, before);
     }
 }
 

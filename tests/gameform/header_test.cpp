@@ -1,5 +1,9 @@
 #include "game_form_test.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
 namespace volley {
 namespace {
 
@@ -60,6 +64,21 @@ TEST_F(HeaderTest, AnUnknownOpponentIsOfferedToTheList)
     ExpectMessage("OK To Add <  >", QMessageBox::Yes);
     Focus("txtNotes");
     EXPECT_EQ(Lines("opponent.dat").size(), 3);
+}
+
+TEST_F(HeaderTest, AFormClosedUnderTheOpponentQuestionIsLeftAlone)
+{
+    Fill("txtTeam", "Falcons");
+    ExpectDialog("QMessageBox", [this] {
+        const QPointer question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(Frame().Close(WindowId::GameForm));
+        Settle();
+        question->button(QMessageBox::Cancel)->click();
+    });
+    // The focus goes to a window that outlives the form, as when the main window is activated again.
+    Focus("frmTeamsOpen/txtName");
+    EXPECT_FALSE(Frame().IsOpen(WindowId::GameForm));
+    EXPECT_EQ(StoredMatch(1).header.opponent, "Falcons");
 }
 
 TEST_F(HeaderTest, TheHomeSideIsInTheLowerRow)

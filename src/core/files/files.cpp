@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -157,6 +158,23 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 void WriteLines(const QString& path, const QStringList& lines)
 {
     WriteBytes(path, EncodeLines(lines));
+}
+
+void CreateLines(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = EncodeLines(lines);
+    const QString target = Reach(path);
+    // The draft takes the name only while the name is free.
+    QTemporaryFile draft(target + ".XXXXXX");
+    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush() || !FlushToDisk(draft))
+        Fail(path);
+    if (!draft.rename(target)) {
+        if (Exists(target))
+            throw FileError(ErrorNumber::FileExists, path);
+        Fail(path);
+    }
+    // Under its name it is no draft any more, and stays.
+    draft.setAutoRemove(false);
 }
 
 void AppendLines(const QString& path, const QStringList& lines)

@@ -30,6 +30,10 @@ QStringList ReadLinesIfReadable(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 void WriteLines(const QString& path, const QStringList& lines);
 
+/// Creates the file in one step, like a rewrite, but throws FileError 58 rather than replace one that is there, even
+/// one that merely seemed missing.
+void CreateLines(const QString& path, const QStringList& lines);
+
 /// Adds lines, the first on a line of its own, in one step like a rewrite. A missing file is created.
 void AppendLines(const QString& path, const QStringList& lines);
 

@@ -83,7 +83,11 @@ ReportDefinition FirstDefinition()
 
 LoadedDefinition LoadReportOptions(const QString& fileName, const ReportDefinition& previous)
 {
-    QStringList lines = ReadLinesIfReadable(fileName);
+    return ParseReportOptions(ReadLinesIfPresent(fileName).value_or(QStringList()), previous);
+}
+
+LoadedDefinition ParseReportOptions(QStringList lines, const ReportDefinition& previous)
+{
     LoadedDefinition loaded{.isNew = lines.size() < OlderLineCount};
     if (lines.size() == OlderLineCount)
         lines << lines.last();
@@ -110,7 +114,12 @@ QString SectionLetter(Section section)
 
 QStringList ReadReportNames()
 {
-    QStringList names = ReadLinesIfReadable(NamesFile).mid(0, DefinitionCount);
+    return CompleteReportNames(ReadLinesIfPresent(NamesFile).value_or(QStringList()));
+}
+
+QStringList CompleteReportNames(const QStringList& lines)
+{
+    QStringList names = lines.mid(0, DefinitionCount);
     while (names.size() < DefinitionCount)
         names << "Report" + QString::number(names.size() + 1);
     return names;

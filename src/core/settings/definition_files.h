@@ -17,11 +17,13 @@ ReportDefinition FirstDefinition();
 
 struct LoadedDefinition {
     ReportDefinition definition;
-    bool isNew = false; ///< The file is missing, unreadable or short.
+    bool isNew = false; ///< The file is missing or short.
 };
 
-/// What the file lacks is taken from `previous`, so that a new definition starts as a copy of the one before it.
+/// What the file lacks is taken from `previous`, so that a new definition starts as a copy of the one before it. These
+/// readers throw FileError for a file that is there but cannot be read.
 LoadedDefinition LoadReportOptions(const QString& fileName, const ReportDefinition& previous);
+LoadedDefinition ParseReportOptions(QStringList lines, const ReportDefinition& previous);
 void SaveReportOptions(const QString& fileName, const ReportDefinition& definition);
 
 /// "A", "B", "S", or nothing for a stat that is on every page.
@@ -29,6 +31,7 @@ QString SectionLetter(Section section);
 
 /// Always ten; those that the file lacks are "Report1" to "Report10".
 QStringList ReadReportNames();
+QStringList CompleteReportNames(const QStringList& lines);
 void WriteReportNames(const QStringList& names);
 
 } // namespace volley

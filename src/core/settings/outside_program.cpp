@@ -11,13 +11,13 @@ constexpr auto FileName = "import.inf";
 
 std::optional<QString> ReadOutsideProgram()
 {
-    const QStringList lines = ReadLinesIfReadable(FileName);
+    const QStringList lines = ReadLinesIfPresent(FileName).value_or(QStringList());
     return lines.size() < 2 ? std::nullopt : std::optional(lines[1]);
 }
 
 void WriteOutsideProgram(const QString& path)
 {
-    WriteLines(FileName, {ReadLinesIfReadable(FileName).value(0), path});
+    WriteLines(FileName, {ReadLinesIfPresent(FileName).value_or(QStringList()).value(0), path});
 }
 
 } // namespace volley

@@ -35,7 +35,7 @@ QMarginsF PageSetup::MarginsInTwips() const
 
 PageSetup ReadPageSetup()
 {
-    QStringList lines = ReadLinesIfReadable(FileName);
+    QStringList lines = ReadLinesIfPresent(FileName).value_or(QStringList());
     lines += StoredLines({}).mid(lines.size());
 
     PageSetup setup{.header = std::nullopt};

@@ -37,7 +37,8 @@ struct PageSetup {
     bool operator==(const PageSetup&) const = default;
 };
 
-/// Whatever the file in the current directory lacks, or all if it cannot be read, has its default.
+/// Whatever the file in the current directory lacks, or all if it is missing, has its default. Throws FileError for a
+/// file that is there but cannot be read.
 PageSetup ReadPageSetup();
 void WritePageSetup(const PageSetup& setup);
 

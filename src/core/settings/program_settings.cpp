@@ -82,7 +82,7 @@ void ProgramSettings::RememberTeam(const QString& path)
 
 StoredSettings ReadProgramSettings()
 {
-    const Values values(ReadLinesIfReadable(FileName));
+    const Values values(ReadLinesIfPresent(FileName).value_or(QStringList()));
     ProgramSettings settings{.recentTeams = {values.Path(RecentTeam1), values.Path(RecentTeam2)}};
     const std::array colours{values.Number(Colour1), values.Number(Colour2), values.Number(Colour3)};
     if (!values.Has(AutoHelp) ||

@@ -52,6 +52,7 @@ struct StoredSettings {
     bool firstRun = false; ///< The file is missing or damaged, and the settings are the built-in ones.
 };
 
+/// Throws FileError for a file that is there but cannot be read.
 StoredSettings ReadProgramSettings();
 void WriteProgramSettings(const ProgramSettings& settings);
 

@@ -31,7 +31,7 @@ std::vector<Stat> SoundStats(const QStringList& lines)
 
 LoadedStatOrder LoadStatOrder()
 {
-    QStringList lines = ReadLinesIfReadable(FileName);
+    QStringList lines = ReadLinesIfPresent(FileName).value_or(QStringList());
     const bool isOlder = lines.size() == StatCount - 1;
     if (isOlder)
         lines << ShortNumber(NumberOf(Stat::Matches));
@@ -65,7 +65,7 @@ StatOrdering::StatOrdering() : places_(LastPosition + 1)
 StatOrdering StatOrdering::Load()
 {
     StatOrdering ordering;
-    for (int position = 0; const Stat stat : SoundStats(ReadLinesIfReadable(FileName)))
+    for (int position = 0; const Stat stat : SoundStats(ReadLinesIfPresent(FileName).value_or(QStringList())))
         ordering.Move(stat, position++);
     return ordering;
 }

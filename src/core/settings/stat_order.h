@@ -13,7 +13,8 @@ struct LoadedStatOrder {
     bool wasCompleted = false; ///< The file is from before the matches-played stat, which was put last.
 };
 
-/// A missing or damaged file gives the order of the stat numbers.
+/// A missing or damaged file gives the order of the stat numbers. These readers throw FileError for a file that is
+/// there but cannot be read.
 LoadedStatOrder LoadStatOrder();
 void SaveStatOrder(const StatColumnOrder& order);
 void ResetStatOrder();
@@ -26,6 +27,7 @@ public:
 
     /// The factory layout, which starts at position 1, rearranged by as much of the file as is sound.
     static StatOrdering Load();
+    static StatOrdering Factory() { return {}; }
 
     int PositionOf(Stat stat) const;
     StatColumnOrder Order() const;

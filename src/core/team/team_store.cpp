@@ -53,7 +53,7 @@ void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate
 {
     const QString line =
         files.TeamBaseName() + u'.' + SignedNumber(id) + "For Player " + name + " Last Edited on " + DateStamp(today);
-    WriteLines(files.PlayerPath(QString::number(id)), {StorablePart(line)});
+    CreateLines(files.PlayerPath(QString::number(id)), {StorablePart(line)});
 }
 
 } // namespace volley

@@ -35,7 +35,7 @@ void CreateTeamFile(const TeamFiles& files, int year)
     const QString name = files.TeamBaseName();
     if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return QStringView(u"<>:\"|").contains(c); }))
         throw FileError(ErrorNumber::BadFileName, files.TeamPath());
-    WriteLines(files.TeamPath(), {u'|' + QString::number(year) + u'|', "|||"});
+    CreateLines(files.TeamPath(), {u'|' + QString::number(year) + u'|', "|||"});
 }
 
 void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)

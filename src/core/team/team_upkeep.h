@@ -8,7 +8,7 @@
 
 namespace volley {
 
-/// Throws FileError, also for a name that is empty or that not every system could hold.
+/// Throws FileError, also for a name that is empty or that not every system could hold, and for a team that is there.
 void CreateTeamFile(const TeamFiles& files, int year);
 
 /// Removes the chosen file and, only when that is <team>.tm, the team's player files, matches and stat names. One of

@@ -8,6 +8,8 @@
 #include "core/text/numbers.h"
 #include "frame/errors.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace volley {
@@ -59,12 +61,16 @@ void AttackList::Leave()
     if (std::exchange(renaming_, false)) {
         const int type = model_.Sheet().Cell().attackType;
         const QString typed = list_->currentText();
+        // The form can be closed, and gone, by the time that a question has been answered.
+        const QPointer<QWidget> form(form_.window);
         if (type == 0)
             ShowMessage(form_.window, "You cannnot rename ALL ATTACKS");
         else if (!TrimBlanks(typed).isEmpty() &&
                  AskOkCancel(form_.window, "OK to rename " + names[type - 1] + " to " + typed + " ?",
                              {"Set Attack Names"}))
             names[type - 1] = typed;
+        if (!form)
+            return;
         model_.SetAttackTypes(names);
     }
     // The model keeps the names for the next try, and the same failure is not reported at every step out of the list.

@@ -10,6 +10,7 @@
 #include "gameform/records/value_list.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace volley {
 namespace {
@@ -272,9 +273,14 @@ void HeaderStrip::CheckOpponent()
     if (lists_.Entries(MatchList::Opponents).contains(name))
         return;
 
+    // The form can be closed, and gone, by the time that a question has been answered.
+    const QPointer<QWidget> form(form_.window);
     if (name.isEmpty())
         ShowMessage(form_.window, "Please enter an opponent's name by typing or selecting from the opponent list");
-    const Answer answer = AskYesNoCancel(form_.window, "OK To Add < " + name + " > to your opponent list ?");
+    const Answer answer =
+        form ? AskYesNoCancel(form_.window, "OK To Add < " + name + " > to your opponent list ?") : Answer::No;
+    if (!form)
+        return;
     if (answer == Answer::Cancel) {
         form_.Focus(Spot::Opponent);
     } else if (answer == Answer::Yes && !name.isEmpty()) {

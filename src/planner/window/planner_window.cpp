@@ -94,7 +94,12 @@ void PlannerWindow::Load()
     types.addItems(PlanTypeNames());
     connect(&types, &QComboBox::activated, this, &PlannerWindow::ChoosePlanType);
     FollowSheet();
-    table_->SetOptions(ReadPlannerOptions());
+    try {
+        table_->SetOptions(ReadPlannerOptions());
+    } catch (const FileError& error) {
+        optionsUnread_ = error.Number();
+        ShowErrorMessage(this, error.Number());
+    }
 }
 
 void PlannerWindow::Appeared()
@@ -125,7 +130,10 @@ bool PlannerWindow::ConfirmClose()
 void PlannerWindow::Unload()
 {
     shell_.PlanTypes().disconnect(this);
-    Attempt(this, [this] { WritePlannerOptions(table_->Options()); });
+    if (!optionsUnread_)
+        Attempt(this, [this] { WritePlannerOptions(table_->Options()); });
+    else if (table_->Options() != PlannerOptions())
+        ShowErrorMessage(this, *optionsUnread_);
     shell_.ShowAboutBox();
 }
 

@@ -1,6 +1,8 @@
 // The planner: practices, team schedules, leagues and drafts, each on three sheets. It needs no team.
 #pragma once
 
+#include "core/files/file_error.h"
+#include "core/settings/planner_options.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
 
@@ -49,6 +51,8 @@ private:
     QTabBar* tabs_;
     NotesBox* notes_;
     Label* statusLine_;
+    /// planner.ini was there but could not be read: it is left as it is, and only a change is worth a word.
+    std::optional<ErrorNumber> optionsUnread_;
 };
 
 } // namespace volley
