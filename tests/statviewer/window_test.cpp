@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace volley {
 namespace {
 
@@ -175,18 +177,19 @@ TEST_F(ViewerWindowTest, TheHeadingAndKeyBoxesSettleAtEveryWidth)
                "[SA]-Service Ace ,[S]-Serves ,[SE]-Service Errors ,[RA]-Receiving Attempts ,[RE]-Receving Errors ,"
                "[P Rat]-Passing Rating ,[S Rat]-Serve Rating ,[S%]-Serve Efficiency ,[R%]-Receiving Efficiency ,"
                "[S/G]-Serves/Game ,[SA/G]-Service Ace/Game ,[SA%]-Service Ace% ,[SA/SE]-Ace/Error ,|:ENDKEY:");
-    int flips = 0;
+    // The counter outlives the test, since the boxes count on until the window is gone.
+    const auto flips = std::make_shared<int>(0);
     for (const char* box : {"txtStats_2", "txtHeadings"}) {
-        OnEvent(Find<QPlainTextEdit>(box).verticalScrollBar(), QEvent::Show, [&flips](QEvent&) { return !++flips; });
-        OnEvent(Find<QPlainTextEdit>(box).verticalScrollBar(), QEvent::Hide, [&flips](QEvent&) { return !++flips; });
+        for (const QEvent::Type type : {QEvent::Show, QEvent::Hide})
+            OnEvent(Find<QPlainTextEdit>(box).verticalScrollBar(), type, [flips](QEvent&) { return !++*flips; });
     }
     QWidget& frame = *Viewer().parentWidget();
     for (int width = 500; width <= 1100; ++width) {
         frame.resize(width, frame.height());
-        flips = 0;
+        *flips = 0;
         for (int round = 0; round < 20; ++round)
             QCoreApplication::processEvents();
-        ASSERT_LE(flips, 2) << "at a width of " << width;
+        ASSERT_LE(*flips, 2) << "at a width of " << width;
     }
 }
 
