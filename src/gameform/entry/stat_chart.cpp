@@ -46,9 +46,10 @@ StatChart::StatChart(FormContext& form, PageArea& pages)
     nextType->setToolTip("Next chart type");
     printing_ = form.layout.Place(page, MakeCaption("Label2", "Printing Graph Please Wait ..."), ChartPlace, 16);
     chart_ = form.layout.Place(page, new Chart("Xgraph"), ChartPlace);
-    // The form scales every font with itself; the chart's texts and lines go along.
+    // The form scales every font with itself; the chart's texts and lines grow along, but never shrink below the
+    // smallest size that the chart itself keeps readable.
     OnEvent(chart_, QEvent::FontChange, [this](QEvent&) {
-        chart_->SetScale(static_cast<double>(chart_->font().pixelSize()) / FormLayout::UsualFont);
+        chart_->SetScale(std::max(1.0, static_cast<double>(chart_->font().pixelSize()) / FormLayout::UsualFont));
         return false;
     });
 
