@@ -119,11 +119,18 @@ void Chart::Draw(ChartContent content)
     update();
 }
 
+void Chart::SetScale(double scale)
+{
+    if (scale > 0 && std::exchange(scale_, scale) != scale)
+        update();
+}
+
 void Chart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    PaintChart(painter, rect(), content_, ChartInk::Colour);
+    painter.scale(scale_, scale_);
+    PaintChart(painter, QRectF(0, 0, width() / scale_, height() / scale_), content_, ChartInk::Colour);
 }
 
 void Chart::mouseDoubleClickEvent(QMouseEvent* /*event*/)

@@ -60,6 +60,9 @@ public:
 
     const ChartContent& Content() const { return content_; }
     void Draw(ChartContent content);
+    /// Paints the chart as it would look in a window `scale` times smaller, magnified, so that its texts and
+    /// lines keep their proportion to the controls around it.
+    void SetScale(double scale);
 
     QSize sizeHint() const override { return {480, 280}; }
 
@@ -72,6 +75,7 @@ protected:
 
 private:
     ChartContent content_;
+    double scale_ = 1;
 };
 
 } // namespace volley

@@ -3,13 +3,45 @@
 #include "controls/events.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <memory>
+#include <utility>
 
 namespace volley {
+namespace {
+
+/// Counts the user's presses of keys and mouse buttons, so that a focus that comes back without one in between can be
+/// told from a move of the user's.
+class Presses : public QObject {
+public:
+    static int Count()
+    {
+        static Presses* const counter = [] {
+            auto* made = new Presses;
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return counter->count_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            ++count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Presses() : QObject(qApp) {}
+    int count_ = 0;
+};
+
+} // namespace
 
 ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent)
 {
@@ -97,9 +129,14 @@ void ComboBox::DropDownOnFocus()
         if (count() > 0)
             showPopup();
     };
+    // Qt takes the focus away and gives it straight back while a child window is maximised or restored. That is no
+    // move of the user's, and a list dropped then would even be left at the box's old place.
+    OnFocusLost(this, [this] { pressesAtLoss_ = Presses::Count(); });
     // A list dropped in the middle of a click would be closed again by it. The arrow drops the list by itself; a click
     // into the box does so at its release.
     OnFocus(this, [this, dropDown] {
+        if (std::exchange(pressesAtLoss_, -1) == Presses::Count())
+            return;
         const bool clicked = underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton;
         dropAtRelease_ = clicked && box_ && box_->underMouse();
         if (!clicked)

@@ -47,6 +47,8 @@ private:
     TextBox* box_ = nullptr;
     QString known_;
     bool dropAtRelease_ = false;
+    /// How many keys and buttons the user had pressed when the box last lost the focus; -1 while it holds it.
+    int pressesAtLoss_ = -1;
 };
 
 } // namespace volley

@@ -1,6 +1,9 @@
 #include "game_form_test.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -47,6 +50,23 @@ TEST_F(HeaderTest, TabKeepsTheEntryThatTheArrowsHaveReached)
     Press(Qt::Key_Tab);
     SaveMatch();
     EXPECT_EQ(StoredMatch(1).header.type, "Playoffs");
+}
+
+TEST_F(HeaderTest, AListDropsForTheUserNotForAWindowThatIsMaximised)
+{
+    const auto& official = Find<QComboBox>("cmbWeather");
+    Focus("cmbWeather");
+    EXPECT_TRUE(official.view()->isVisible());
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(official.view()->isVisible());
+
+    auto* frame = qobject_cast<QMdiSubWindow*>(Find<QWidget>("frmGames").parentWidget());
+    ASSERT_NE(frame, nullptr);
+    for (const bool maximised : {true, false}) {
+        maximised ? frame->showMaximized() : frame->showNormal();
+        Settle();
+        EXPECT_FALSE(official.view()->isVisible());
+    }
 }
 
 TEST_F(HeaderTest, AnUnknownOpponentIsOfferedToTheList)

@@ -1,6 +1,7 @@
 #include "gameform/entry/stat_chart.h"
 
 #include "controls/combo_box.h"
+#include "controls/events.h"
 #include "controls/look.h"
 #include "controls/messages.h"
 
@@ -45,6 +46,12 @@ StatChart::StatChart(FormContext& form, PageArea& pages)
     nextType->setToolTip("Next chart type");
     printing_ = form.layout.Place(page, MakeCaption("Label2", "Printing Graph Please Wait ..."), ChartPlace, 16);
     chart_ = form.layout.Place(page, new Chart("Xgraph"), ChartPlace);
+    // The form scales every font with itself; the chart's texts and lines grow along, but never shrink below the
+    // smallest size that the chart itself keeps readable.
+    OnEvent(chart_, QEvent::FontChange, [this](QEvent&) {
+        chart_->SetScale(std::max(1.0, static_cast<double>(chart_->font().pixelSize()) / FormLayout::UsualFont));
+        return false;
+    });
 
     form.hints.OnHover(page, "Select a statistical category to plot");
     form.hints.OnHover(chart_, "Double Click the graph to change from Pie, Bar or line graphs");
