@@ -8,6 +8,36 @@
 #include <QVBoxLayout>
 
 namespace volley {
+namespace {
+
+/// Keeps the key's lines from breaking inside an entry such as "[TA/G]-Total Attacks/Game". A word joiner follows
+/// each "/" or "-" that leads on to more of the entry, and a blank there shows as a no-break space with a joiner. No
+/// joiner can be typed, so reading takes each one out and gives its no-break space back as a blank.
+constexpr QChar Joiner(0x2060);
+constexpr QChar NoBreakSpace(0x00a0);
+
+QString KeyShown(const QString& key)
+{
+    QString shown;
+    shown.reserve(key.size() + key.size() / 4);
+    for (qsizetype at = 0; at < key.size(); ++at) {
+        const bool inEntry = at + 1 < key.size() && !key[at + 1].isSpace();
+        if (inEntry && key[at] == u' ')
+            shown += NoBreakSpace;
+        else
+            shown += key[at];
+        if (inEntry && (key[at] == u' ' || key[at] == u'/' || key[at] == u'-'))
+            shown += Joiner;
+    }
+    return shown;
+}
+
+QString KeyStored(QString shown)
+{
+    return shown.replace(QString(NoBreakSpace) + Joiner, QStringLiteral(" ")).remove(Joiner);
+}
+
+} // namespace
 
 ReportView::ReportView(const ViewerContext& context)
     : context_(context), subjects_(new ComboBox("cmbPlayers", EntryRule{}, this)), heading_(new NotesBox("txtStats")),
@@ -58,7 +88,7 @@ void ReportView::Show(ReportPage page)
     subjects_->SetText(page.subject);
     heading_->SetText(page.heading.isEmpty() ? QString() : page.heading.join(u'\n') + u'\n');
     if (page.key)
-        key_->SetText(*page.key);
+        key_->SetText(KeyShown(*page.key));
     table_->Show(std::move(page.rows));
     noEdit.unblock();
     emit Shown();
@@ -69,7 +99,12 @@ ReportPage ReportView::Page() const
     return {.subject = subjects_->currentText(),
             .heading = SplitLines(heading_->Text()),
             .rows = table_->Unmarked(),
-            .key = key_->Text()};
+            .key = KeyText()};
+}
+
+QString ReportView::KeyText() const
+{
+    return KeyStored(key_->Text());
 }
 
 void ReportView::AlignHeading(int alignment)

@@ -22,6 +22,8 @@ public:
     NotesBox& HeadingBox() const { return *heading_; }
     ReportTable& Stats() const { return *table_; }
     NotesBox& KeyBox() const { return *key_; }
+    /// The key as the report file holds it; the box shows it with its entries kept whole.
+    QString KeyText() const;
     PageTabs& Tabs() const { return *tabs_; }
 
     /// A page without a key leaves the key box as it is.

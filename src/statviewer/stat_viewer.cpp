@@ -23,9 +23,9 @@
 namespace volley {
 namespace {
 
-StyledText Styled(const NotesBox& box, Qt::Alignment alignment)
+StyledText Styled(const NotesBox& box, const QString& text, Qt::Alignment alignment)
 {
-    return {box.Text(), box.font(), box.palette().color(QPalette::Text), alignment};
+    return {text, box.font(), box.palette().color(QPalette::Text), alignment};
 }
 
 /// A list keeps the focus after a choice, and would then take Ctrl+A, which here fits the columns.
@@ -139,14 +139,14 @@ QString StatViewer::Subject() const
 
 StyledText StatViewer::Heading() const
 {
-    return Styled(view_->HeadingBox(), Alignments[settings_.headingAlignment]);
+    return Styled(view_->HeadingBox(), view_->HeadingBox().Text(), Alignments[settings_.headingAlignment]);
 }
 
 std::optional<StyledText> StatViewer::Key() const
 {
     if (view_->KeyBox().isHidden())
         return std::nullopt;
-    return Styled(view_->KeyBox(), Alignments[settings_.headingAlignment]);
+    return Styled(view_->KeyBox(), view_->KeyText(), Alignments[settings_.headingAlignment]);
 }
 
 void StatViewer::ShowKey(bool shown)

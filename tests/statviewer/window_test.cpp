@@ -6,6 +6,8 @@
 #include <QFontDialog>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -191,6 +193,32 @@ TEST_F(ViewerWindowTest, TheHeadingAndKeyBoxesSettleAtEveryWidth)
             QCoreApplication::processEvents();
         ASSERT_LE(*flips, 2) << "at a width of " << width;
     }
+}
+
+TEST_F(ViewerWindowTest, TheKeyWrapsOnlyBetweenItsEntries)
+{
+    // Qt breaks a line after a "/", which once left "[PT/" at the end of one line and "G]-Points/Game" on the next.
+    const QString key =
+        "[K]-Kills \t[TA]-Total Attacks \t[K%]-Kill Efficiency \t[K/G]-Kills/Game \t"
+        "[A%]-Assist Efficiency \t[A/G]-Assists/Game \t[TA/G]-Total Attacks/Game \t[PT/G]-Points/Game \t";
+    ShowReport("TEAM|Season|:end:|Player,K,|Totals,0,|:KEY:|" + QString(key).replace(u'\t', u',') + "|:ENDKEY:");
+    auto& box = Find<QPlainTextEdit>("txtHeadings");
+    QWidget& frame = *Viewer().parentWidget();
+    for (int width = 300; width <= 900; width += 7) {
+        frame.resize(width, frame.height());
+        Settle();
+        const QTextBlock block = box.document()->firstBlock();
+        for (int line = 1; line < block.layout()->lineCount(); ++line) {
+            const QString start = block.text().mid(block.layout()->lineAt(line).textStart()).trimmed();
+            ASSERT_TRUE(start.startsWith(u'[')) << "at a width of " << width << ": " << start.toStdString();
+        }
+    }
+    EXPECT_EQ(Viewer().Key()->text, key) << "the key prints as it came";
+    ClickCell(1, 1);
+    ExpectMessage("clear the data in the selected cells");
+    Menu("mnuClearTable_0");
+    Menu("mnuSave_1");
+    EXPECT_THAT(Lines("tigers.sts"), testing::Contains(key)) << "and is stored so";
 }
 
 TEST_F(ViewerWindowTest, HelpOpensTheHelpFileOrSaysThatItCannot)
