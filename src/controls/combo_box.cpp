@@ -12,36 +12,28 @@
 #include <utility>
 
 namespace volley {
-namespace {
 
-/// Counts the user's presses of keys and mouse buttons, so that a focus that comes back without one in between can be
-/// told from a move of the user's.
-class Presses : public QObject {
+/// Watches, from the moment it is made, for a key or mouse button that the user presses anywhere in the program, and
+/// stops watching at the first.
+class ComboBox::PressWatch : public QObject {
 public:
-    static int Count()
-    {
-        static Presses* const counter = [] {
-            auto* made = new Presses;
-            qApp->installEventFilter(made);
-            return made;
-        }();
-        return counter->count_;
-    }
+    explicit PressWatch(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
+
+    [[nodiscard]] bool Pressed() const { return pressed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-            ++count_;
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            pressed_ = true;
+            qApp->removeEventFilter(this);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    Presses() : QObject(qApp) {}
-    int count_ = 0;
+    bool pressed_ = false;
 };
-
-} // namespace
 
 ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent)
 {
@@ -131,11 +123,13 @@ void ComboBox::DropDownOnFocus()
     };
     // Qt takes the focus away and gives it straight back while a child window is maximised or restored. That is no
     // move of the user's, and a list dropped then would even be left at the box's old place.
-    OnFocusLost(this, [this] { pressesAtLoss_ = Presses::Count(); });
+    OnFocusLost(this, [this] { sinceLoss_ = new PressWatch(this); });
     // A list dropped in the middle of a click would be closed again by it. The arrow drops the list by itself; a click
     // into the box does so at its release.
     OnFocus(this, [this, dropDown] {
-        if (std::exchange(pressesAtLoss_, -1) == Presses::Count())
+        // Until the box first loses the focus, every focus is the user's.
+        const std::unique_ptr<PressWatch> watch(std::exchange(sinceLoss_, nullptr));
+        if (watch && !watch->Pressed())
             return;
         const bool clicked = underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton;
         dropAtRelease_ = clicked && box_ && box_->underMouse();

@@ -42,13 +42,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    class PressWatch;
+
     void NoteText();
 
     TextBox* box_ = nullptr;
     QString known_;
     bool dropAtRelease_ = false;
-    /// How many keys and buttons the user had pressed when the box last lost the focus; -1 while it holds it.
-    int pressesAtLoss_ = -1;
+    /// While the box is without the focus: whether the user has pressed a key or button since it lost it.
+    PressWatch* sinceLoss_ = nullptr;
 };
 
 } // namespace volley
