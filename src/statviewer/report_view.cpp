@@ -4,7 +4,9 @@
 #include "controls/events.h"
 #include "core/text/fields.h"
 
+#include <QMimeData>
 #include <QSignalBlocker>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace volley {
@@ -37,11 +39,25 @@ QString KeyStored(QString shown)
     return shown.replace(QString(NoBreakSpace) + Joiner, QStringLiteral(" ")).remove(Joiner);
 }
 
+/// What is copied or cut from the key is the key as it is stored.
+class KeyNotes : public NotesBox {
+public:
+    using NotesBox::NotesBox;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(KeyStored(textCursor().selection().toPlainText()));
+        return data;
+    }
+};
+
 } // namespace
 
 ReportView::ReportView(const ViewerContext& context)
     : context_(context), subjects_(new ComboBox("cmbPlayers", EntryRule{}, this)), heading_(new NotesBox("txtStats")),
-      table_(new ReportTable(context)), tabs_(new PageTabs(context.menus)), key_(new NotesBox("txtHeadings")),
+      table_(new ReportTable(context)), tabs_(new PageTabs(context.menus)), key_(new KeyNotes("txtHeadings")),
       belowHeading_(new QWidget)
 {
     auto* below = new QVBoxLayout(belowHeading_);

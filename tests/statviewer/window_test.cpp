@@ -3,7 +3,9 @@
 #include "statviewer/viewer_test.h"
 #include "support/printing.h"
 
+#include <QClipboard>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -214,6 +216,9 @@ TEST_F(ViewerWindowTest, TheKeyWrapsOnlyBetweenItsEntries)
         }
     }
     EXPECT_EQ(Viewer().Key()->text, key) << "the key prints as it came";
+    box.selectAll();
+    box.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), key) << "and is copied as it came";
     ClickCell(1, 1);
     ExpectMessage("clear the data in the selected cells");
     Menu("mnuClearTable_0");
