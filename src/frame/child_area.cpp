@@ -23,6 +23,15 @@ public:
     bool closing = false;
 
 protected:
+    /// Qt hides the frame for a moment while it changes its state, which would hand the focus to the next control.
+    void changeEvent(QEvent* event) override
+    {
+        const QScopedValueRollback changing(changingState_, event->type() == QEvent::WindowStateChange);
+        QMdiSubWindow::changeEvent(event);
+    }
+
+    bool focusNextPrevChild(bool next) override { return changingState_ || QMdiSubWindow::focusNextPrevChild(next); }
+
     /// The close box takes the same way as a close from code.
     void closeEvent(QCloseEvent* event) override
     {
@@ -33,6 +42,7 @@ protected:
 private:
     ChildArea& area_;
     WindowId id_;
+    bool changingState_ = false;
 };
 
 ChildArea::ChildArea(QWidget* parent) : QMdiArea(parent)

@@ -163,5 +163,26 @@ TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
     EXPECT_EQ(measure(2000, 1160), std::tuple(width, height, font));
 }
 
+TEST_F(GameFormTest, MaximisingAndRestoringLeaveTheFocusWhereItWas)
+{
+    OpenForEntry();
+    QWidget& frame = *Find("frmGames").parentWidget();
+    for (const QString& name : {"txtAtBats_3", "lstOrder", "cmdSaveGame"}) {
+        Focus(name);
+        frame.showMaximized();
+        Settle();
+        EXPECT_EQ(Focused(), name) << "maximised";
+        frame.showNormal();
+        Settle();
+        EXPECT_EQ(Focused(), name) << "restored";
+    }
+    Menu("mnuFirstGame_7");
+    Focus("txtNotes");
+    frame.showMaximized();
+    frame.showNormal();
+    Settle();
+    EXPECT_EQ(Focused(), "txtNotes");
+}
+
 } // namespace
 } // namespace volley
