@@ -37,11 +37,13 @@ QStringList Numbered(int count)
     return entries;
 }
 
-/// A list that cannot be read offers nothing to choose.
+/// A list that cannot be read offers nothing to choose, and neither does a blank line.
 QStringList ListValues(const QString& path)
 {
     try {
-        return ReadList(path);
+        QStringList values = ReadList(path);
+        values.removeAll(QString());
+        return values;
     } catch (const FileError&) {
         return {};
     }

@@ -135,6 +135,21 @@ TEST_F(GameFormTest, TheEditorsChangeTheStatNamesAndTheListFiles)
     Menu("mnuGameType_4");
 }
 
+TEST_F(GameFormTest, ABlankLineOfAListFileIsNoEntryButAFirstOneLeavesANewMatchWithout)
+{
+    PutMatch("Eagles");
+    Put("types.dat", "Season\r\n  \r\nPlayoffs\r\n");
+    for (const QByteArray& locations : {QByteArray("Gym\r\n\r\n"), QByteArray("\r\nGym\r\n"), QByteArray()}) {
+        Put("fields.dat", locations);
+        Open();
+        Menu("mnuAddGame");
+        const QString first = locations.startsWith("Gym") ? "Gym" : "";
+        EXPECT_EQ(Text("cmbField"), first) << locations.toStdString();
+        EXPECT_EQ(Items("cmbField"), (locations.isEmpty() ? QStringList() : QStringList{"Gym"}) << "<New>");
+    }
+    EXPECT_THAT(Items("cmbGameType"), ElementsAre("Season", "Playoffs", "<New>"));
+}
+
 TEST_F(GameFormTest, HowToUseOpensTheTrainingPageOrSaysWhereItIs)
 {
     OpenForEntry();

@@ -13,7 +13,11 @@ void HeaderLists::Load(const MatchFile& matches)
         Attempt(form_.window, [&] {
             if (!Exists(Path(list)))
                 WriteLines(Path(list), FactoryList(list));
-            entries_[list] = ReadList(Path(list));
+            QStringList values = ReadList(Path(list));
+            // The first line is what a new match starts with, blank or not; a blank line is nothing to choose.
+            firstLines_[list] = values.value(0, list == MatchList::Types ? QString(NewEntry) : QString());
+            values.removeAll(QString());
+            entries_[list] = values;
         });
         if (list != MatchList::Opponents)
             entries_[list] << NewEntry;

@@ -24,7 +24,10 @@ public:
 
     /// What choosing `entry` yields: the entry itself, or the value that the user then adds for "<New>".
     QString Choose(MatchList list, const QString& entry);
-    QString FirstType() { return Choose(MatchList::Types, Entries(MatchList::Types).value(0)); }
+    /// The first line of the file, which a new match starts with. Without one there is no location, and a type is asked
+    /// for.
+    const QString& FirstLine(MatchList list) { return firstLines_[list]; }
+    QString FirstType() { return Choose(MatchList::Types, FirstLine(MatchList::Types)); }
 
     /// The name is on the list from now on, even if the file cannot be written.
     void AddOpponents(const QStringList& names);
@@ -34,6 +37,7 @@ private:
 
     FormContext& form_;
     std::map<MatchList, QStringList> entries_;
+    std::map<MatchList, QString> firstLines_;
 };
 
 } // namespace volley

@@ -57,7 +57,7 @@ void MatchCommands::StartNewMatch()
     const MatchHeader header{.date = followsLast ? before.date : DateText(form_.workspace.desktop.Today()),
                              .time = before.time.isEmpty() ? "06:00 pm" : before.time,
                              .gamesWon = {.own = "0"},
-                             .location = editor_.Lists().Entries(MatchList::Locations).value(0),
+                             .location = editor_.Lists().FirstLine(MatchList::Locations),
                              .type = editor_.Lists().FirstType()};
     model_.ShowMatch(model_.MatchCount() + 1, {header}, std::nullopt, form_.Options().showNumbers.IsOn());
     model_.ShowView(LeftView::Bench);
