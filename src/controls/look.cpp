@@ -80,6 +80,48 @@ public:
         return isMark && widget ? std::max(usual, widget->fontMetrics().ascent()) : usual;
     }
 
+    /// The arrow of a drop-down list grows with a large font, as its box does.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || !widget || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const int wider =
+            ArrowWidth(widget) - QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+        if (wider > 0)
+            part == SC_ComboBoxArrow ? rect.setLeft(rect.left() - wider) : rect.setRight(rect.right() - wider);
+        return rect;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !combo || !widget ||
+            ArrowWidth(widget) <= QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width())
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+
+        // Fusion's arrow keeps its size whatever room it has, so the large one is drawn here.
+        QStyleOptionComboBox withoutArrow = *combo;
+        withoutArrow.subControls &= ~SC_ComboBoxArrow;
+        QProxyStyle::drawComplexControl(control, &withoutArrow, painter, widget);
+        const QRect arrow = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const double half = arrow.width() * 0.22;
+        const QPointF centre = QRectF(arrow).center();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(option->palette.color(QPalette::Mid));
+        if (!combo->editable)
+            painter->drawLine(arrow.topLeft() + QPoint(0, 4), arrow.bottomLeft() - QPoint(0, 4));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.color(option->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+                                                QPalette::ButtonText));
+        painter->drawPolygon(QPolygonF(
+            {centre + QPointF(-half, -half / 2), centre + QPointF(half, -half / 2), centre + QPointF(0, half / 2)}));
+        painter->restore();
+    }
+
     /// The style's own pictures are the same for every control, since all text runs from left to right.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* /*option*/, const QWidget* /*widget*/) const override
     {
@@ -93,6 +135,9 @@ public:
         default: return QIcon(new StylePicture(*baseStyle(), icon));
         }
     }
+
+private:
+    static int ArrowWidth(const QWidget* widget) { return widget->fontMetrics().height() * 6 / 5; }
 };
 
 } // namespace

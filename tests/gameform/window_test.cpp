@@ -1,7 +1,9 @@
 #include "core/settings/user_stat_names.h"
 #include "game_form_test.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QStyleOptionComboBox>
 
 namespace volley {
 namespace {
@@ -168,8 +170,19 @@ TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
         form.resize(width, height);
         return std::tuple(box.width(), box.height(), box.font().pixelSize());
     };
+    const auto arrowWidth = [](const QString& name) {
+        const auto& list = Find<QComboBox>(name);
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        option.editable = list.isEditable();
+        return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list).width();
+    };
     const auto [width, height, font] = measure(1000, 580);
+    const int arrow = arrowWidth("cmbGameType");
     EXPECT_EQ(measure(2000, 1160), std::tuple(2 * width, 2 * height, 2 * font));
+    // The arrows of the lists grow with their fonts.
+    for (const char* list : {"cmbGameType", "txtTeam", "cmbRotation"})
+        EXPECT_GE(arrowWidth(list), 1.8 * arrow) << list;
     EXPECT_EQ(measure(2000, 580), std::tuple(2 * width, height, font));
     EXPECT_EQ(measure(1000, 1160), std::tuple(width, height, font));
 
