@@ -23,7 +23,10 @@ public:
         std::string call;
         std::string path;
 
-        bool OnlyLooks() const { return call == "open" || call == "opendir" || call == "read"; }
+        bool OnlyLooks() const
+        {
+            return call == "open" || call == "opendir" || call == "read" || call == "stat" || call == "access";
+        }
     };
 
     /// `victim` is the place of an operation among all, from 0. Without one, nothing goes wrong.
