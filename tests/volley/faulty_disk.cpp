@@ -22,6 +22,7 @@ struct Watch {
     std::string folder;
     std::optional<std::size_t> victim;
     FaultyDisk::Fault fault;
+    std::size_t run;
     std::vector<FaultyDisk::Operation> operations;
     int unflushed = -1; ///< The file written last, until it is flushed.
 };
@@ -50,7 +51,8 @@ bool IsDue(const char* call, std::string_view path)
     if (!IsWatched(path))
         return false;
     watch->operations.push_back({call, std::string(path)});
-    return watch->victim == watch->operations.size() - 1;
+    const std::size_t place = watch->operations.size() - 1;
+    return watch->victim && place >= *watch->victim && place - *watch->victim < watch->run;
 }
 
 long Strike(int error)
@@ -78,9 +80,9 @@ long Pass(const char* call, std::string_view path, long number, Arguments... arg
 
 } // namespace
 
-FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault)
+FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault, std::size_t run)
 {
-    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault};
+    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run};
 }
 
 FaultyDisk::~FaultyDisk()
