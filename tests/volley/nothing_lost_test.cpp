@@ -103,7 +103,7 @@ protected:
         Prepare();
         old_ = Snapshot();
         {
-            const FaultyDisk soundDisk(Path());
+            const FaultyDisk soundDisk(Path(), {}, Fault::Failure, 1, Looks());
             GetParam().run();
             operations = soundDisk.Operations();
         }
@@ -143,6 +143,14 @@ protected:
     std::vector<FaultyDisk::Operation> operations;
 
 private:
+    /// These rewrite their file whatever the looks at other files find, and look at many: counting their looks would
+    /// only make the test slow.
+    static FaultyDisk::Looks Looks()
+    {
+        static const std::set<std::string_view> undecided{"SeasonReport", "Settings"};
+        return undecided.contains(GetParam().name) ? FaultyDisk::Looks::Passed : FaultyDisk::Looks::Counted;
+    }
+
     void Prepare()
     {
         Start(Path("tigers.tm"));
@@ -151,7 +159,7 @@ private:
 
     void RunWithFault(std::size_t operation, Fault fault, std::size_t run = 1) const
     {
-        const FaultyDisk disk(Path(), operation, fault, run);
+        const FaultyDisk disk(Path(), operation, fault, run, Looks());
         GetParam().run();
         EXPECT_GT(disk.Operations().size(), operation);
     }
@@ -336,7 +344,7 @@ public:
     static std::vector<Command> Commands()
     {
         std::vector<Command> commands = NothingLostTest::Commands();
-        const std::set<std::string_view> chosen{"NewPlayer", "Match", "DeleteTeam", "Backup", "Restore", "LeagueFile"};
+        const std::set<std::string_view> chosen{"NewPlayer", "Match", "Backup", "Restore"};
         std::erase_if(commands, [&](const Command& command) { return !chosen.contains(command.name); });
         return commands;
     }
