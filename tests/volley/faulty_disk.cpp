@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
@@ -21,6 +22,8 @@ struct Watch {
     std::string folder;
     std::optional<std::size_t> victim;
     FaultyDisk::Fault fault;
+    std::size_t run;
+    FaultyDisk::Looks looks;
     std::vector<FaultyDisk::Operation> operations;
     int unflushed = -1; ///< The file written last, until it is flushed.
 };
@@ -43,13 +46,19 @@ std::string PathOf(int file)
     return known && path[0] == '/' ? path.data() : "";
 }
 
+bool IsLook(std::string_view call)
+{
+    return call == "stat" || call == "access";
+}
+
 /// Notes an operation. True when it is the one to go wrong.
 bool IsDue(const char* call, std::string_view path)
 {
-    if (!IsWatched(path))
+    if (!IsWatched(path) || (watch->looks == FaultyDisk::Looks::Passed && IsLook(call)))
         return false;
     watch->operations.push_back({call, std::string(path)});
-    return watch->victim == watch->operations.size() - 1;
+    const std::size_t place = watch->operations.size() - 1;
+    return watch->victim && place >= *watch->victim && place - *watch->victim < watch->run;
 }
 
 long Strike(int error)
@@ -60,6 +69,15 @@ long Strike(int error)
     return -1;
 }
 
+/// The path that `path` names from the folder open as `folder`, as the calls of the *at family take it.
+std::string PathFrom(int folder, const char* path)
+{
+    if (folder == AT_FDCWD || (path && path[0] == '/'))
+        return path ? path : "";
+    const std::string start = PathOf(folder);
+    return start.empty() || !path || !*path ? start : start + '/' + path;
+}
+
 template <typename... Arguments>
 long Pass(const char* call, std::string_view path, long number, Arguments... arguments)
 {
@@ -68,9 +86,10 @@ long Pass(const char* call, std::string_view path, long number, Arguments... arg
 
 } // namespace
 
-FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault)
+FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault, std::size_t run,
+                       Looks looks)
 {
-    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault};
+    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run, looks};
 }
 
 FaultyDisk::~FaultyDisk()
@@ -94,6 +113,18 @@ int Link(int fromFolder, const char* from, int toFolder, const char* to, int fla
 int Rename(const char* from, const char* to) asm("rename");
 int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) asm("renameat2");
 int Unlink(const char* path) asm("unlink");
+// Looking at a file: what Qt and the C++ library call to learn whether it is there, and what it is.
+int Status(const char* path, struct stat* status) asm("stat");
+int Status64(const char* path, struct stat* status) asm("stat64");
+int LinkStatus(const char* path, struct stat* status) asm("lstat");
+int LinkStatus64(const char* path, struct stat* status) asm("lstat64");
+int OpenStatus(int file, struct stat* status) asm("fstat");
+int OpenStatus64(int file, struct stat* status) asm("fstat64");
+int StatusAt(int folder, const char* path, struct stat* status, int flags) asm("fstatat");
+int StatusAt64(int folder, const char* path, struct stat* status, int flags) asm("fstatat64");
+int ExtendedStatus(int folder, const char* path, int flags, unsigned mask, struct statx* status) asm("statx");
+int Access(const char* path, int mode) asm("access");
+int AccessAt(int folder, const char* path, int mode, int flags) asm("faccessat");
 
 int Open(const char* path, int flags, mode_t mode)
 {
@@ -156,6 +187,67 @@ int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, uns
 int Unlink(const char* path)
 {
     return static_cast<int>(Pass("unlink", path, SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+int Status(const char* path, struct stat* status)
+{
+    return StatusAt(AT_FDCWD, path, status, 0);
+}
+
+int Status64(const char* path, struct stat* status)
+{
+    return StatusAt(AT_FDCWD, path, status, 0);
+}
+
+int LinkStatus(const char* path, struct stat* status)
+{
+    return StatusAt(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+}
+
+int LinkStatus64(const char* path, struct stat* status)
+{
+    return StatusAt(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+}
+
+int OpenStatus(int file, struct stat* status)
+{
+    return static_cast<int>(Pass("stat", PathOf(file), SYS_fstat, file, status));
+}
+
+int OpenStatus64(int file, struct stat* status)
+{
+    return OpenStatus(file, status);
+}
+
+int StatusAt(int folder, const char* path, struct stat* status, int flags)
+{
+    return static_cast<int>(Pass("stat", PathFrom(folder, path), SYS_newfstatat, folder, path, status, flags));
+}
+
+int StatusAt64(int folder, const char* path, struct stat* status, int flags)
+{
+    return StatusAt(folder, path, status, flags);
+}
+
+int ExtendedStatus(int folder, const char* path, int flags, unsigned mask, struct statx* status)
+{
+    return static_cast<int>(Pass("stat", PathFrom(folder, path), SYS_statx, folder, path, flags, mask, status));
+}
+
+int Access(const char* path, int mode)
+{
+    return AccessAt(AT_FDCWD, path, mode, 0);
+}
+
+int AccessAt(int folder, const char* path, int mode, int flags)
+{
+    // The system call of that name takes no flags.
+    if (flags != 0) {
+        static const auto real = reinterpret_cast<int (*)(int, const char*, int, int)>(dlsym(RTLD_NEXT, "faccessat"));
+        return IsDue("access", PathFrom(folder, path)) ? static_cast<int>(Strike(EIO))
+                                                       : real(folder, path, mode, flags);
+    }
+    return static_cast<int>(Pass("access", PathFrom(folder, path), SYS_faccessat, folder, path, mode));
 }
 
 } // namespace volley

@@ -23,11 +23,19 @@ public:
         std::string call;
         std::string path;
 
-        bool OnlyLooks() const { return call == "open" || call == "opendir" || call == "read"; }
+        bool OnlyLooks() const
+        {
+            return call == "open" || call == "opendir" || call == "read" || call == "stat" || call == "access";
+        }
     };
 
-    /// `victim` is the place of an operation among all, from 0. Without one, nothing goes wrong.
-    explicit FaultyDisk(const QString& folder, std::optional<std::size_t> victim = {}, Fault fault = Fault::Failure);
+    /// Whether the looks at a file's state, of which there are many, count among the operations.
+    enum class Looks { Counted, Passed };
+
+    /// `victim` is the place of an operation among all, from 0, and as many as `run` go wrong from there on. Without
+    /// one, nothing goes wrong.
+    explicit FaultyDisk(const QString& folder, std::optional<std::size_t> victim = {}, Fault fault = Fault::Failure,
+                        std::size_t run = 1, Looks looks = Looks::Counted);
     ~FaultyDisk();
     Q_DISABLE_COPY_MOVE(FaultyDisk)
 

@@ -103,7 +103,7 @@ protected:
         Prepare();
         old_ = Snapshot();
         {
-            const FaultyDisk soundDisk(Path());
+            const FaultyDisk soundDisk(Path(), {}, Fault::Failure, 1, Looks());
             GetParam().run();
             operations = soundDisk.Operations();
         }
@@ -116,11 +116,12 @@ protected:
         Prepare();
     }
 
-    void FailAt(std::size_t operation)
+    /// `run` operations fail, from `operation` on.
+    void FailAt(std::size_t operation, std::size_t run = 1)
     {
         Restore();
         const bool lived = InCopy([&] {
-            RunWithFault(operation, Fault::Failure);
+            RunWithFault(operation, Fault::Failure, run);
             ExpectWholeFiles();
             if (Unstored().isEmpty())
                 return;
@@ -142,15 +143,23 @@ protected:
     std::vector<FaultyDisk::Operation> operations;
 
 private:
+    /// These rewrite their file whatever the looks at other files find, and look at many: counting their looks would
+    /// only make the test slow.
+    static FaultyDisk::Looks Looks()
+    {
+        static const std::set<std::string_view> undecided{"SeasonReport", "Settings"};
+        return undecided.contains(GetParam().name) ? FaultyDisk::Looks::Passed : FaultyDisk::Looks::Counted;
+    }
+
     void Prepare()
     {
         Start(Path("tigers.tm"));
         GetParam().prepare(*this);
     }
 
-    void RunWithFault(std::size_t operation, Fault fault) const
+    void RunWithFault(std::size_t operation, Fault fault, std::size_t run = 1) const
     {
-        const FaultyDisk disk(Path(), operation, fault);
+        const FaultyDisk disk(Path(), operation, fault, run, Looks());
         GetParam().run();
         EXPECT_GT(disk.Operations().size(), operation);
     }
@@ -327,6 +336,29 @@ TEST_P(NothingLostTest, WhicheverOperationFailsOrIsKilled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTest, testing::ValuesIn(NothingLostTest::Commands()),
+                         testing::PrintToStringParamName());
+
+/// A disk that fails once tends to fail again at once, as when a look at a file fails and so does the next one.
+class NothingLostTwiceTest : public NothingLostTest {
+public:
+    static std::vector<Command> Commands()
+    {
+        std::vector<Command> commands = NothingLostTest::Commands();
+        const std::set<std::string_view> chosen{"NewPlayer", "Match", "Backup", "Restore"};
+        std::erase_if(commands, [&](const Command& command) { return !chosen.contains(command.name); });
+        return commands;
+    }
+};
+
+TEST_P(NothingLostTwiceTest, WhicheverTwoOperationsInARowFail)
+{
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+        FailAt(place, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest, testing::ValuesIn(NothingLostTwiceTest::Commands()),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -82,9 +82,9 @@ QByteArray ReadBytes(const QString& path)
     QFile file(Reach(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
-    const qint64 size = file.size();
-    QByteArray bytes = file.read(size);
-    if (bytes.size() != size)
+    // Read to the end rather than for the size that the disk tells, which is nought when it fails to tell.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         Fail(path);
     return bytes;
 }
@@ -101,18 +101,19 @@ void ReadEachLine(const QString& path, const std::function<void(std::string_view
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
 
+    // Up to the end, which is where a read finds nothing more: the size that the disk tells is nought when it fails.
     QByteArray held;
-    for (qint64 left = file.size(); left > 0;) {
+    for (bool more = true; more;) {
         // Each piece is read behind what is held, so that no byte is copied on the way.
         const qsizetype kept = held.size();
-        held.resize(kept + std::min(left, PieceSize));
-        const qint64 read = file.read(held.data() + kept, held.size() - kept);
-        if (read <= 0)
+        held.resize(kept + PieceSize);
+        const qint64 read = file.read(held.data() + kept, PieceSize);
+        if (read < 0)
             Fail(path);
         held.resize(kept + read);
-        left -= read;
+        more = read > 0;
         // A piece may end anywhere, even between CR and LF; only what is followed by LF is sure to be whole.
-        const qsizetype whole = left > 0 ? held.lastIndexOf('\n') + 1 : held.size();
+        const qsizetype whole = more ? held.lastIndexOf('\n') + 1 : held.size();
         for (const std::string_view line : LineViews(View(held).substr(0, whole)))
             use(line);
         held.remove(0, whole);

@@ -19,6 +19,19 @@ QString Canonical(const QString& path)
     return found.exists() ? found.canonicalFilePath() : QDir::cleanPath(found.absoluteFilePath());
 }
 
+/// Whether the folder lists something of these kinds under the name, in any case. A look at the file itself says
+/// "missing" for whatever the disk fails to tell; the listing is a second opinion.
+bool IsListed(const QString& path, QDir::Filters kinds)
+{
+    const QFileInfo wanted(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (wanted.fileName().isEmpty())
+        return false;
+    const QStringList names =
+        QDir(Locate(wanted.path()))
+            .entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return std::ranges::any_of(names, [&](const QString& name) { return SameText(name, wanted.fileName()); });
+}
+
 } // namespace
 
 QString FolderPath(const QString& folder)
@@ -62,12 +75,12 @@ QString Locate(const QString& path)
 
 bool Exists(const QString& path)
 {
-    return !IsOnAbsentDrive(path) && QFileInfo::exists(Locate(path));
+    return !IsOnAbsentDrive(path) && (QFileInfo::exists(Locate(path)) || IsListed(path, QDir::AllEntries));
 }
 
 bool FolderExists(const QString& path)
 {
-    return !IsOnAbsentDrive(path) && QFileInfo(Locate(path)).isDir();
+    return !IsOnAbsentDrive(path) && (QFileInfo(Locate(path)).isDir() || IsListed(path, QDir::Dirs));
 }
 
 bool SamePath(const QString& a, const QString& b)

@@ -18,7 +18,8 @@ QString NameOf(const QString& path);
 /// `path` as it is spelt on disk, as far as it exists; the rest as given.
 QString Locate(const QString& path);
 
-/// Whether anything, be it unreadable or a folder, bears this name.
+/// Whether anything, be it unreadable or a folder, bears this name. What the folder lists counts, even when the disk
+/// fails to tell more of it.
 bool Exists(const QString& path);
 bool FolderExists(const QString& path);
 
