@@ -49,18 +49,6 @@ MatchHeader ParseHeader(const QString& line)
     return header;
 }
 
-/// Field `index` of a header line, empty where the line has fewer. A byte of Windows-1252 is a bar only as a bar.
-std::string_view NthField(std::string_view line, int index)
-{
-    for (; index > 0; --index) {
-        const std::size_t bar = line.find('|');
-        if (bar == std::string_view::npos)
-            return {};
-        line.remove_prefix(bar + 1);
-    }
-    return line.substr(0, line.find('|'));
-}
-
 QString FormatHeader(const MatchHeader& header)
 {
     QStringList fields{TrimBlanks(header.number),
@@ -132,15 +120,6 @@ bool MatchFile::HasWholeHeader(int number) const
 MatchHeader MatchFile::Header(int number) const
 {
     return ParseHeader(Decode(Line(number, HeaderLine)));
-}
-
-MatchHeader MatchFile::Outcome(int number) const
-{
-    const std::string_view line = Line(number, HeaderLine);
-    MatchHeader outcome;
-    outcome.gamesWon = {TrimBlanks(Decode(NthField(line, Won))), Decode(NthField(line, Lost))};
-    outcome.type = Decode(NthField(line, Type));
-    return outcome;
 }
 
 Match MatchFile::Record(int number) const

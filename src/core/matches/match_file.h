@@ -29,8 +29,6 @@ public:
     /// Whether the header line reaches as far as the match type. Fields that a header lacks read as empty.
     bool HasWholeHeader(int number) const;
     MatchHeader Header(int number) const;
-    /// The header with only the games won and the match type, which is all that the win-loss record reads.
-    MatchHeader Outcome(int number) const;
     Match Record(int number) const;
 
     /// The team's totals, valid while this file is.

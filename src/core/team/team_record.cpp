@@ -20,7 +20,7 @@ std::optional<TeamRecord> CalcTeamRecord(const MatchFile& matches)
 
     TeamRecord record;
     for (int number = 1; number <= matches.Count(); ++number) {
-        const MatchHeader match = matches.Outcome(number);
+        const MatchHeader match = matches.Header(number);
         if (match.IsDeleted())
             continue;
 
