@@ -177,9 +177,12 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
          "Zë/1"},
         {TeamFile, "T|2003|7|\r\n0~|||\r\nBare\r\n Ann |4|e~c~o~v~g~a~h|p~a<CF>b~OH~7\r\n",
          "Bare;Ann/7/e/c/o/v/p/OH/a<CF>b"},
+        {TeamFile, "T|2003|7|\r\n70000~|||\r\nAnn|..\\x:/y|e|p~~OH~7\r\n", "Ann/7/e////p/OH"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Imported(each.bytes, each.kind), QString(each.players));
+    EXPECT_EQ(ParseImport("T|||\r\n|||\r\n" + QByteArray("P|1\r\n").repeated(MaxPlayers + 1), TeamFile).size(),
+              MaxPlayers + 1U);
 }
 
 } // namespace

@@ -12,4 +12,7 @@ Team ParseTeam(const QStringList& lines);
 
 QStringList FormatTeam(const Team& team);
 
+/// The players of a team file's lines, whatever its header and however many: a blank line holds none.
+std::vector<Player> ParsePlayers(const QStringList& lines);
+
 } // namespace volley
