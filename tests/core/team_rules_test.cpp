@@ -59,6 +59,31 @@ TEST_F(TeamStoreTest, ANewPlayerNeverTakesAnExistingFile)
     EXPECT_EQ(Bytes("tigers.7"), "tigers. 7For Player Libero 2 Last Edited on 03-14-2001\r\n");
 }
 
+TEST_F(TeamStoreTest, EveryPlayerGetsAStatisticsFileOfItsOwn)
+{
+    const TeamFiles files = TeamFiles::At(Path("tigers.tm"));
+    Put("tigers.6", "a deleted player");
+    const struct {
+        QStringList ids;
+        QStringList given;
+    } cases[] = {
+        {{"1", "5", "3"}, {"1", "5", "3"}},
+        {{"4", "", "4", "x", "2"}, {"4", "5", "7", "8", "2"}},
+        {{"0", "1.5", "2a", " 3", "-2", "../x", "c:x"}, {"1", "2", "3", "4", "5", "7", "8"}},
+        {{"07", "7", "9999999999"}, {"07", "8", "9"}},
+    };
+    for (const auto& [ids, given] : cases) {
+        Team team;
+        for (const QString& id : ids)
+            team.players.push_back({.name = "P", .id = id});
+        EXPECT_EQ(GiveFileNumbers(team, files), ids != given) << qPrintable(ids.join(u','));
+        QStringList numbers;
+        for (const Player& player : team.players)
+            numbers << player.id;
+        EXPECT_EQ(numbers, given);
+    }
+}
+
 TEST(FieldRulesTest, FiltersTypedKeys)
 {
     const struct {

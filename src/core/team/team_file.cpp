@@ -4,7 +4,6 @@
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
-#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -94,11 +93,6 @@ Team ParseTeam(const QStringList& lines)
               .players = ParsePlayers(lines)};
     if (std::ssize(team.players) > MaxPlayers)
         throw FileError(ErrorNumber::Overflow);
-    // The number becomes part of a file name, and must not lead out of the data folder.
-    for (const Player& player : team.players) {
-        if (std::ranges::any_of(player.id, [](QChar c) { return QStringView(u"/\\:").contains(c); }))
-            throw FileError(ErrorNumber::BadFileName);
-    }
     return team;
 }
 

@@ -7,7 +7,8 @@
 
 namespace volley {
 
-/// Throws FileError for lines that are no sound team file.
+/// Throws FileError for lines that are no sound team file. The file numbers stand as they are written: until
+/// GiveFileNumbers has mended them, they are no file name.
 Team ParseTeam(const QStringList& lines);
 
 QStringList FormatTeam(const Team& team);
