@@ -3,6 +3,7 @@
 #include "controls/messages.h"
 #include "core/files/files.h"
 #include "core/team/team_file.h"
+#include "core/team/team_store.h"
 #include "core/team/team_upkeep.h"
 #include "frame/errors.h"
 #include "frame/file_dialog.h"
@@ -14,11 +15,14 @@ namespace {
 
 constexpr int LongestBaseName = 8;
 
-std::optional<Team> ReadTeam(const TeamFiles& files)
+std::optional<OpenTeam> ReadTeam(const TeamFiles& files)
 {
     try {
-        if (files.teamFileName.contains(u'.'))
-            return ParseTeam(ReadLines(files.TeamPath()));
+        if (files.teamFileName.contains(u'.')) {
+            OpenTeam open{ParseTeam(ReadLines(files.TeamPath())), files};
+            open.teamChanged = GiveFileNumbers(open.team, files);
+            return open;
+        }
     } catch (const FileError&) {
         // One message serves every cause.
     }
@@ -98,14 +102,14 @@ void TeamCommands::OpenTeamFile(const QString& path)
 {
     const Hourglass hourglass;
     const TeamFiles files = TeamFiles::At(Locate(path));
-    std::optional<Team> team = ReadTeam(files);
-    if (!team) {
+    std::optional<OpenTeam> open = ReadTeam(files);
+    if (!open) {
         ShowMessage(shell_.Widget(), "Problem or cannot locate file " + files.teamFolder + u' ' + files.teamFileName +
                                          "\r\rPlease check disk and try again");
         return shell_.ShowAboutBox();
     }
 
-    workspace_.open = {std::move(*team), files};
+    workspace_.open = std::move(open);
     workspace_.teamFolder = files.teamFolder;
     workspace_.settings.game.ownOpponentList = StoredFlag(SameText(files.teamFileName, u"sample.tm") ? "1" : "0");
     if (!files.IsBackup())

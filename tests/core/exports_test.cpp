@@ -26,6 +26,8 @@ TEST(Exports, TheRosterSkipsWhoIsNoPlayerButCountsTheirRows)
                 ElementsAre(R"("V0.01")", R"("Tigers","")", R"("Ann",7,"1", 1)", R"(" Opponent",1,"10", 1)",
                             R"("Bea",12,"S", 1)", R"("Cat",,"S", 0)"));
     EXPECT_EQ(FormatRoster({{"Num"}, {"Ann"}}, "").last(), R"("Ann",,"", 1)");
+    EXPECT_THAT(FormatRoster({{"", "Num", "Position"}, {R"(Ana "Ace" Diaz)", "7", "Setter"}}, R"(The "A" Team)").mid(1),
+                ElementsAre(R"("The ""A"" Team","")", R"("Ana ""Ace"" Diaz",7,"S", 1)"));
 }
 
 TEST(Exports, HtmlEscapesEveryTextAndMakesTheScoreTable)

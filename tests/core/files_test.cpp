@@ -9,6 +9,10 @@
 #include <numeric>
 #include <sys/resource.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace volley {
 namespace {
 
@@ -110,6 +114,31 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(Bytes("tigers.tm"), "old\r\n");
     EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
 }
+
+#ifndef Q_OS_WIN
+TEST_F(FilesTest, ANewFileTakesTheUsualModeAndARewriteKeepsItsOwn)
+{
+    const auto mode = [this](const QString& name) {
+        struct stat status {};
+        stat(Path(name).toLocal8Bit().constData(), &status);
+        return status.st_mode & 0777;
+    };
+    Put("shared.tm", "old\r\n");
+    chmod(Path("shared.tm").toLocal8Bit().constData(), 0640);
+    const mode_t usual = umask(022);
+    WriteLines("written.tm", {"new"});
+    CreateLines("created.tm", {"new"});
+    DuplicateFile("shared.tm", "copied.tm");
+    umask(0);
+    WriteLines("shared.tm", {"new"});
+    AppendLines("shared.tm", {"more"});
+    umask(usual);
+
+    for (const char* name : {"written.tm", "created.tm", "copied.tm"})
+        EXPECT_EQ(mode(name), 0644U) << name;
+    EXPECT_EQ(mode("shared.tm"), 0640U);
+}
+#endif
 
 } // namespace
 } // namespace volley

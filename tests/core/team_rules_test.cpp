@@ -59,6 +59,31 @@ TEST_F(TeamStoreTest, ANewPlayerNeverTakesAnExistingFile)
     EXPECT_EQ(Bytes("tigers.7"), "tigers. 7For Player Libero 2 Last Edited on 03-14-2001\r\n");
 }
 
+TEST_F(TeamStoreTest, EveryPlayerGetsAStatisticsFileOfItsOwn)
+{
+    const TeamFiles files = TeamFiles::At(Path("tigers.tm"));
+    Put("tigers.6", "a deleted player");
+    const struct {
+        QStringList ids;
+        QStringList given;
+    } cases[] = {
+        {{"1", "5", "3"}, {"1", "5", "3"}},
+        {{"4", "", "4", "x", "2"}, {"4", "5", "7", "8", "2"}},
+        {{"0", "1.5", "2a", " 3", "-2", "../x", "c:x"}, {"1", "2", "3", "4", "5", "7", "8"}},
+        {{"07", "7", "9999999999"}, {"07", "8", "9"}},
+    };
+    for (const auto& [ids, given] : cases) {
+        Team team;
+        for (const QString& id : ids)
+            team.players.push_back({.name = "P", .id = id});
+        EXPECT_EQ(GiveFileNumbers(team, files), ids != given) << qPrintable(ids.join(u','));
+        QStringList numbers;
+        for (const Player& player : team.players)
+            numbers << player.id;
+        EXPECT_EQ(numbers, given);
+    }
+}
+
 TEST(FieldRulesTest, FiltersTypedKeys)
 {
     const struct {
@@ -177,9 +202,12 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
          "Zë/1"},
         {TeamFile, "T|2003|7|\r\n0~|||\r\nBare\r\n Ann |4|e~c~o~v~g~a~h|p~a<CF>b~OH~7\r\n",
          "Bare;Ann/7/e/c/o/v/p/OH/a<CF>b"},
+        {TeamFile, "T|2003|7|\r\n70000~|||\r\nAnn|..\\x:/y|e|p~~OH~7\r\n", "Ann/7/e////p/OH"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Imported(each.bytes, each.kind), QString(each.players));
+    EXPECT_EQ(ParseImport("T|||\r\n|||\r\n" + QByteArray("P|1\r\n").repeated(MaxPlayers + 1), TeamFile).size(),
+              MaxPlayers + 1U);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(TeamCommandsTest, OnlyATeamThatOpensBecomesARecentOne)
     PutTeam();
     for (const char* name : {"Sample.tm", "tigers.bak", "nodot"})
         Put(name, Bytes("tigers.tm"));
-    Put("bad.tm", "Bad|2026|2|\r\n|||\r\nAnn|../1||\r\n");
+    Put("bad.tm", "Bad|2026|2|\r\n40000~|||\r\nAnn|1||\r\n");
     Start("\"tigers.tm\"");
     Menu("menuClose");
     Open("sample.tm");

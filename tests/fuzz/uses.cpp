@@ -26,6 +26,7 @@
 #include "core/team/team_file.h"
 #include "core/team/team_record.h"
 #include "core/team/team_reports.h"
+#include "core/team/team_store.h"
 
 #include <stdexcept>
 
@@ -116,12 +117,14 @@ void UseRequest(const SeasonRequest& request)
     Store(CompileStatsReport(request).result);
 }
 
-void UseTeam(const Team& team)
+void UseTeam(Team team)
 {
     Require(ParseTeam(Stored(FormatTeam(team))).players.size() == team.players.size(), "a save keeps every player");
     ParseReport(Stored(FormatRoster(team, RosterNotes::Included)));
     ParseReport(Stored(FormatLineupCard(team, team.lineups[0], {}, Today)));
     SeasonRequest request = Request();
+    // As the program opens a team, so that each player's statistics have a file of their own.
+    GiveFileNumbers(team, request.files);
     request.team = team;
     UseRequest(request);
 }

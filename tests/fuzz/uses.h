@@ -17,7 +17,7 @@ void Require(bool holds, const char* promise);
 SeasonRequest Request();
 
 void UseRequest(const SeasonRequest& request);
-void UseTeam(const Team& team);
+void UseTeam(Team team);
 void UseImport(std::vector<Player> players);
 void UseMatches(const MatchFile& matches);
 void UsePlayer(const PlayerFile& player);

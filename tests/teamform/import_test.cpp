@@ -63,7 +63,7 @@ TEST_F(ImportTest, ASpreadsheetKeepsItsAccentsAndWhatCannotBeStoredIsReported)
     EXPECT_TRUE(Bytes("tigers.tm").endsWith("o, Zo\xEB|4|~~~~~~|~~~5\r\n"));
 }
 
-TEST_F(ImportTest, ACancelledBrowseKeepsTheListAndAFullTeamTakesNobody)
+TEST_F(ImportTest, ACancelledBrowseKeepsTheListAFullTeamTakesNobodyAndAnOddTeamFileIsListed)
 {
     StartWithFile("Tigers|2026|7|\r\n|||\r\n" + QByteArray("Ann|1\r\n").repeated(100));
     Browse("optImport_1", "new.txt", "Di\t5\r\n");
@@ -73,12 +73,11 @@ TEST_F(ImportTest, ACancelledBrowseKeepsTheListAndAFullTeamTakesNobody)
     DoubleClickItem("lstNewPlayers", "Di");
     EXPECT_TRUE(IsShown("frmImport"));
 
-    Put("bad.tm", "\r\n\r\nDi|../1\r\n");
+    Put("odd.tm", "\r\n70000~\r\nDi|../1\r\n");
     Click("optImport_2");
-    ExpectFileDialog("bad.tm");
-    ExpectMessage("Problem or cannot locate file " + Path("bad.tm"));
+    ExpectFileDialog("odd.tm");
     Click("cmdBrowse");
-    EXPECT_EQ(Text("lblImport_0"), "");
+    EXPECT_THAT(Items("lstNewPlayers"), ElementsAre("Di"));
 }
 
 } // namespace

@@ -34,6 +34,16 @@ TEST_F(RosterTest, OpeningShowsTheHeaderTheRecordAndTheFirstPlayer)
     EXPECT_FALSE(TeamIsOpen());
 }
 
+TEST_F(RosterTest, APlayerWithoutAFileNumberOfItsOwnGetsOneThatIsThenSaved)
+{
+    Put("tigers.5", "a deleted player");
+    StartWithFile("Tigers|2026|7|\r\n|||\r\nAnn|4\r\nBea\r\nCy|4|e\r\n");
+    ExpectMessage("OK To Save Changes To tigers.tm", Yes);
+    Click("cmdTeamClose");
+    EXPECT_FALSE(TeamIsOpen());
+    EXPECT_THAT(Lines("tigers.tm").mid(2), ElementsAre("Ann|4|~~~~~~|~~~", "Bea|6|~~~~~~|~~~", "Cy|7|e~~~~~~|~~~"));
+}
+
 TEST_F(RosterTest, AnEmptyTeamInvitesItsFirstPlayer)
 {
     StartWithFile("|2026|\r\n|||\r\n");

@@ -14,6 +14,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -72,6 +73,18 @@ bool FlushToDisk(QFileDevice& file)
 #else
     const bool flushed = fsync(file.handle()) == 0;
     return flushed || errno == EINVAL || errno == ENOTSUP; // Not every file system can flush.
+#endif
+}
+
+/// A draft is private while it is written. Under its own name it gets the mode that the user's umask gives any new
+/// file, as one written through QSaveFile does. Where that cannot be set, a private file is still a sound one.
+void GiveUsualMode([[maybe_unused]] QFileDevice& draft)
+{
+#ifndef Q_OS_WIN
+    // The mask is read by setting it, and set back at once: no other thread of the program makes files.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(draft.handle(), 0666 & ~mask);
 #endif
 }
 
@@ -169,6 +182,7 @@ void CreateLines(const QString& path, const QStringList& lines)
     QTemporaryFile draft(target + ".XXXXXX");
     if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush() || !FlushToDisk(draft))
         Fail(path);
+    GiveUsualMode(draft);
     if (!draft.rename(target)) {
         if (Exists(target))
             throw FileError(ErrorNumber::FileExists, path);

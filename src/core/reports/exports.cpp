@@ -16,6 +16,12 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+/// A value between double quotes as comma-separated text holds it: a quote inside is written twice.
+QString QuotedValue(const QString& text)
+{
+    return Quoted(QString(text).replace(u'"', "\"\""));
+}
+
 QString WithoutFormula(const QString& text)
 {
     static const QRegularExpression formula(R"(^\s*[=+\-@])");
@@ -25,7 +31,7 @@ QString WithoutFormula(const QString& text)
 
 QString CommaCell(const QString& text)
 {
-    return Quoted(WithoutFormula(text).replace(u'"', "\"\""));
+    return QuotedValue(WithoutFormula(text));
 }
 
 QString CommaLine(const QString& text)
@@ -148,7 +154,7 @@ QStringList FormatCommaText(const ReportPage& page)
 QStringList FormatRoster(const Table& rows, const QString& teamName)
 {
     constexpr std::size_t Starters = 9;
-    QStringList lines{Quoted("V0.01"), Quoted(teamName) + u',' + Quoted({})};
+    QStringList lines{Quoted("V0.01"), QuotedValue(teamName) + u',' + Quoted({})};
     if (rows.empty())
         return lines;
 
@@ -158,7 +164,7 @@ QStringList FormatRoster(const Table& rows, const QString& teamName)
         const QStringList& row = rows[index];
         if (!IsPlayer(row.front()))
             continue;
-        const QStringList fields{Quoted(row.front()), number ? row[*number] : QString(),
+        const QStringList fields{QuotedValue(row.front()), number ? row[*number] : QString(),
                                  Quoted(position ? PositionCode(row[*position]) : QString()),
                                  index <= Starters ? " 1" : " 0"};
         lines << fields.join(u',');

@@ -58,7 +58,7 @@ std::vector<Player> ParseText(const QString& text, QChar separator)
 std::vector<Player> ParseTeamFile(const QByteArray& bytes)
 {
     std::vector<Player> players;
-    for (Player& source : ParseTeam(DecodeLines(View(bytes))).players) {
+    for (Player& source : ParsePlayers(DecodeLines(View(bytes)))) {
         source.notes = EncodeBreaks(source.notes);
         Player& player = players.emplace_back();
         for (const auto field : ImportedFields)

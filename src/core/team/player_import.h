@@ -18,7 +18,8 @@ inline constexpr std::array ImportedFields{&Player::name,  &Player::number,   &P
                                            &Player::phone, &Player::position, &Player::notes};
 
 /// One player for each line that is not blank, free of the team file's separators. Text may be Windows-1252, UTF-8, or
-/// any Unicode encoding with a byte-order mark. Throws FileError for a damaged team file.
+/// any Unicode encoding with a byte-order mark. Of a team file only the player lines count, and of them only the fields
+/// that are imported.
 std::vector<Player> ParseImport(const QByteArray& bytes, ImportKind kind);
 
 /// Takes the characters that a team file cannot hold out of `player`, and returns them.

@@ -4,7 +4,6 @@
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
-#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -43,10 +42,6 @@ QString FormatDetails(const Player& player, std::span<const Detail> details)
 Player ParsePlayer(const QString& line)
 {
     const QStringList fields = SplitFields(line, u'|', FieldCount);
-    // The number becomes part of a file name, and must not lead out of the data folder.
-    if (std::ranges::any_of(fields[1], [](QChar c) { return QStringView(u"/\\:").contains(c); }))
-        throw FileError(ErrorNumber::BadFileName);
-
     Player player{.name = TrimBlanks(fields[0]), .id = IdText(fields[1])};
     ParseDetails(player, TeamInfo1, fields[2]);
     ParseDetails(player, TeamInfo2, fields[3]);
@@ -94,14 +89,21 @@ Team ParseTeam(const QStringList& lines)
     Team team{.name = TrimBlanks(header[0]),
               .year = IdText(header[1]),
               .attackTypes = header[2],
-              .lineups = ParseLineups(lines.value(1).section(u'|', 0, 0))};
-    for (const QString& line : lines.mid(HeaderLines)) {
-        if (!line.trimmed().isEmpty())
-            team.players.push_back(ParsePlayer(line));
-    }
+              .lineups = ParseLineups(lines.value(1).section(u'|', 0, 0)),
+              .players = ParsePlayers(lines)};
     if (std::ssize(team.players) > MaxPlayers)
         throw FileError(ErrorNumber::Overflow);
     return team;
+}
+
+std::vector<Player> ParsePlayers(const QStringList& lines)
+{
+    std::vector<Player> players;
+    for (const QString& line : lines.mid(HeaderLines)) {
+        if (!line.trimmed().isEmpty())
+            players.push_back(ParsePlayer(line));
+    }
+    return players;
 }
 
 QStringList FormatTeam(const Team& team)

@@ -7,7 +7,10 @@
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace volley {
 namespace {
@@ -19,6 +22,14 @@ std::optional<QByteArray> PreviousVersion(const TeamFiles& files)
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+/// The number of a player's file: digits alone, and neither 0, which is an empty place on the court, nor beyond an int.
+std::optional<int> FileNumber(const QString& id)
+{
+    bool whole = !id.isEmpty() && std::ranges::all_of(id, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int number = whole ? id.toInt(&whole) : 0;
+    return whole && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -47,6 +58,22 @@ int NextPlayerId(const TeamFiles& files, int maxPlayerId)
             return id;
     }
     throw FileError(ErrorNumber::Overflow);
+}
+
+bool GiveFileNumbers(Team& team, const TeamFiles& files)
+{
+    std::set<int> taken;
+    std::vector<Player*> unnumbered;
+    for (Player& player : team.players) {
+        if (const std::optional<int> number = FileNumber(player.id); !number || !taken.insert(*number).second)
+            unnumbered.push_back(&player);
+    }
+    int highest = taken.empty() ? 0 : *taken.rbegin();
+    for (Player* player : unnumbered) {
+        highest = NextPlayerId(files, highest);
+        player->id = QString::number(highest);
+    }
+    return !unnumbered.empty();
 }
 
 void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today)

@@ -17,6 +17,10 @@ void SaveTeamFile(const Team& team, const TeamFiles& files);
 /// The first number above `maxPlayerId` that has no player file: a deleted player's statistics stay on disk.
 int NextPlayerId(const TeamFiles& files, int maxPlayerId);
 
+/// Gives each player whose file number is missing, no whole number, or that of an earlier player the next free number
+/// above all the others, so that no two players share a statistics file. Returns whether any number changed.
+bool GiveFileNumbers(Team& team, const TeamFiles& files);
+
 void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today);
 
 } // namespace volley
