@@ -224,7 +224,7 @@ TEST_F(GameReports, TheSummaryTakesItsGameFromTheFilterAndEndsOnTheLastMatch)
         [] {
             EXPECT_EQ(Find("frmSorttype").windowTitle(), "Stat Filter for Multi Game Summary");
             EXPECT_THAT(GreyedOptions(), IsSupersetOf({7, 10, 12}));
-            Choose("cmbGames", "1");
+            Choose("cmbGames", " 1");
         },
         "cmdCancel");
     Menu("mnuGameTotals");
