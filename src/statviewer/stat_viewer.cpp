@@ -120,11 +120,11 @@ void StatViewer::Unload()
     shell_.Status().SetStatusLine({});
 
     shell_.Close(WindowId::GraphViewer);
-    // While the Game Form is open the Team Form waits behind it, so the coach is back where the report was asked.
-    if (shell_.IsOpen(WindowId::GameForm))
-        shell_.Show(WindowId::GameForm);
-    else if (shell_.IsOpen(WindowId::TeamForm))
-        shell_.Show(WindowId::TeamForm);
+    // The Game Form comes forward first, so that the Team Form ends in front of it when both are open.
+    for (const WindowId form : {WindowId::GameForm, WindowId::TeamForm}) {
+        if (shell_.IsOpen(form))
+            shell_.Show(form);
+    }
 }
 
 QString StatViewer::Subject() const
