@@ -117,15 +117,14 @@ bool GameForm::ConfirmClose()
         if (result != SaveResult::Saved && !(exitFailed_ && repeated))
             return false;
     }
-    return StoreMarks();
+    StoreMarks();
+    return true;
 }
 
-bool GameForm::StoreMarks()
+void GameForm::StoreMarks()
 {
-    if (!opened_ || marksUnread_)
-        return true;
-    const bool stored = Attempt(this, [this] { WriteEntryMarks(stats_.Marks()); });
-    return stored || std::exchange(marksFailed_, true);
+    if (opened_ && !marksUnread_)
+        Attempt(this, [this] { WriteEntryMarks(stats_.Marks()); });
 }
 
 void GameForm::Unload()
