@@ -33,7 +33,6 @@ private:
     void AddMenus();
     void AddCommandRow();
     Button* AddCommand(const QString& name, const QString& caption, const std::function<void()>& command);
-    void KeepExitShortcut();
     void ShowCommands();
     void BrowseTo(Page page);
     void Exit();

@@ -1,7 +1,6 @@
 #include "statviewer/stat_viewer.h"
 
 #include "controls/basics.h"
-#include "controls/events.h"
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/ribbon.h"
@@ -28,13 +27,6 @@ StyledText Styled(const NotesBox& box, const QString& text, Qt::Alignment alignm
     return {text, box.font(), box.palette().color(QPalette::Text), alignment};
 }
 
-/// A list keeps the focus after a choice, and would then take Ctrl+A, which here fits the columns.
-void LeaveSelectAllToTheMenu(QWidget* box)
-{
-    OnEvent(box, QEvent::ShortcutOverride,
-            [](QEvent& event) { return static_cast<QKeyEvent&>(event).matches(QKeySequence::SelectAll); });
-}
-
 } // namespace
 
 StatViewer::StatViewer(Workspace& workspace, Shell& shell)
@@ -59,10 +51,8 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
     for (const MenuItem& menu : {FileMenu(), EditMenu(), SortMenu(), TableMenu(), view_->Tabs().Menu(), HelpMenu()})
         menus_.Add(menu);
     view_->Tabs().SetTitles({});
-    for (QWidget* list : findChildren<ComboBox*>()) {
-        LeaveSelectAllToTheMenu(list);
+    for (QWidget* list : findChildren<ComboBox*>())
         list->setMinimumWidth(Pixels(840)); // The lists give way in a narrow window.
-    }
 
     document_.whenCleared = [this] { mergeBar_->Clear(); };
     QAction& formfeed = menus_["mnuPrint_3"];
