@@ -32,6 +32,7 @@ void SendKeys(const QWidget& window, QKeyCombination keys)
 MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace), status_(new ProgressWindow(this))
 {
     setObjectName("Mainmenu");
+    ReserveMenuKeys(*this);
     setWindowIcon(Picture("ball"));
     setCentralWidget(new QWidget);
     auto* column = new QVBoxLayout(centralWidget());

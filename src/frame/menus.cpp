@@ -3,7 +3,43 @@
 #include "controls/basics.h"
 #include "frame/errors.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include <algorithm>
+
 namespace volley {
+namespace {
+
+bool Claims(const QList<QAction*>& entries, const QKeySequence& keys)
+{
+    return std::ranges::any_of(entries, [&keys](const QAction* entry) {
+        return entry->menu() ? Claims(entry->menu()->actions(), keys) : entry->shortcut() == keys;
+    });
+}
+
+/// Sees every key before the control that has the focus does.
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QMainWindow& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt asks the control whether it wants the key before it tries the shortcuts; a key press follows only when
+        // no shortcut took the key.
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto* control = qobject_cast<QWidget*>(watched);
+        return control && control->window() == &window_ &&
+               Claims(window_.menuBar()->actions(), static_cast<QKeyEvent*>(event)->keyCombination());
+    }
+
+private:
+    QMainWindow& window_;
+};
+
+} // namespace
 
 QMenu* Menus::Add(const MenuItem& menu)
 {
@@ -39,6 +75,11 @@ QAction& Menus::operator[](const QString& name) const
 {
     Q_ASSERT_X(actions_.contains(name), "Menus", qPrintable(name));
     return *actions_[name];
+}
+
+void ReserveMenuKeys(QMainWindow& window)
+{
+    new MenuKeys(window);
 }
 
 void Menus::Check(const QString& name, bool on) const

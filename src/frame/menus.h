@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 
 #include <functional>
@@ -51,5 +52,10 @@ private:
     QList<QMenu*> titles_;
     QHash<QString, QAction*> actions_;
 };
+
+/// Makes each key that an entry on the window's menu bar has as its shortcut that entry's alone, in every control of
+/// the window: no box, list or grid takes it for itself, and while the entry is hidden or disabled the key does
+/// nothing. The entries on the menu bar when the key comes are the ones that count.
+void ReserveMenuKeys(QMainWindow& window);
 
 } // namespace volley

@@ -19,8 +19,6 @@
 namespace volley {
 namespace {
 
-const QKeySequence ExitKeys(Qt::CTRL | Qt::Key_X);
-
 QString SaveCaption(SaveStep step)
 {
     return step == SaveStep::AddMatch ? "&Add Match" : step == SaveStep::SavePlayer ? "&Save Player" : "&Save Match";
@@ -45,7 +43,6 @@ GameForm::GameForm(Workspace& workspace, Shell& shell)
     AddBreakdownChoosers(form_, editor_, header_.Strip());
     AddCommandRow();
     AddMenus();
-    KeepExitShortcut();
     connect(&lists_.Matches(), &QAbstractItemView::doubleClicked, this,
             Guarded(this, [this] { reports_.PrintGame(); }));
     connect(&lists_.Lineup(), &QAbstractItemView::doubleClicked, this,
@@ -117,15 +114,14 @@ bool GameForm::ConfirmClose()
         if (result != SaveResult::Saved && !(exitFailed_ && repeated))
             return false;
     }
-    return StoreMarks();
+    StoreMarks();
+    return true;
 }
 
-bool GameForm::StoreMarks()
+void GameForm::StoreMarks()
 {
-    if (!opened_ || marksUnread_)
-        return true;
-    const bool stored = Attempt(this, [this] { WriteEntryMarks(stats_.Marks()); });
-    return stored || std::exchange(marksFailed_, true);
+    if (opened_ && !marksUnread_)
+        Attempt(this, [this] { WriteEntryMarks(stats_.Marks()); });
 }
 
 void GameForm::Unload()
@@ -161,7 +157,7 @@ void GameForm::AddMenus()
         {"mnuPrintGame_2", "Print &Current Match", [this] { reports_.PrintMatch(); }},
         {"mnuPrintSchedule", "Print &Match Schedule", [this] { reports_.Schedule(); }},
         Separator(),
-        {"mnuGameReturn", "&Exit", [this] { Exit(); }, ExitKeys},
+        {"mnuGameReturn", "&Exit", [this] { Exit(); }, Qt::CTRL | Qt::Key_X},
     }));
     menus_.Add(Submenu("mnuView", "&View", {
         {"mnuFirstGame_0", "&First Match", [this] { matches_.Browse(1); }},
@@ -246,15 +242,6 @@ Button* GameForm::AddCommand(const QString& name, const QString& caption, const 
     Button* button = form_.layout.Place(this, new Button(name, caption), {left, 504, commands_.empty() ? 60 : 98, 44});
     connect(button, &Button::clicked, this, Guarded(this, command));
     return commands_.emplace_back(button);
-}
-
-/// Left alone, every text box would claim these keys for cutting.
-void GameForm::KeepExitShortcut()
-{
-    for (QWidget* control : findChildren<QWidget*>()) {
-        OnEvent(control, QEvent::ShortcutOverride,
-                [](QEvent& event) { return static_cast<QKeyEvent&>(event).keyCombination() == ExitKeys[0]; });
-    }
 }
 
 void GameForm::ShowCommands()

@@ -28,13 +28,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// Which boxes Enter visits is the coach's own choice: a failure to store it is reported, and keeps the form open
-    /// once, for a second try.
-    bool StoreMarks();
+    /// Which boxes Enter visits: a failure to store it is reported, and never keeps the coach in the form.
+    void StoreMarks();
     void AddMenus();
     void AddCommandRow();
     Button* AddCommand(const QString& name, const QString& caption, const std::function<void()>& command);
-    void KeepExitShortcut();
     void ShowCommands();
     void BrowseTo(Page page);
     void Exit();
@@ -66,7 +64,6 @@ private:
     bool opened_ = false;      ///< The match file could be read.
     bool exitFailed_ = false;  ///< The last Exit could not write the match, and nothing has changed since.
     bool marksUnread_ = false; ///< GAME.INF could not be read, and is left as it is.
-    bool marksFailed_ = false;
 };
 
 } // namespace volley

@@ -24,6 +24,7 @@ constexpr std::array<int, 16> BoxLines{1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13
 constexpr int LeftRows = 11;
 /// So many names have a meaning from the factory, which is shown beside their boxes.
 constexpr int MeaningfulNames = 8;
+constexpr QColor BoxGrey(0xc0, 0xc0, 0xc0);
 
 Label* FactoryLabel(const QString& name, const QString& text)
 {
@@ -33,6 +34,20 @@ Label* FactoryLabel(const QString& name, const QString& text)
     label->setFont(font);
     SetColours(*label, colours::Alert);
     return label;
+}
+
+/// A name box as the dialog shows it: gray, without a border of its own, in a sunken panel.
+QFrame* InPanel(const QString& name, TextBox* box)
+{
+    box->setFrame(false);
+    SetColours(*box, DarkRed, BoxGrey);
+    auto* panel = Make<QFrame>(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetColours(*panel, {}, BoxGrey);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(3, 2, 3, 2);
+    layout->addWidget(box);
+    return panel;
 }
 
 } // namespace
@@ -81,8 +96,7 @@ QWidget* FileEditor::NameBoxes(const QStringList& lines)
 
         auto* box = boxes[line - 1] = new TextBox(Indexed("txtStat1", line));
         box->SetText(lines.value(line - 1));
-        SetColours(*box, DarkRed);
-        grid->addWidget(box, row, column + 1);
+        grid->addWidget(InPanel(Indexed("pnlStat1", line), box), row, column + 1);
         if (line <= MeaningfulNames)
             grid->addWidget(FactoryLabel(Indexed("lblFactory", line), UserStatNames().Lines()[line - 1]), row,
                             column + 2);

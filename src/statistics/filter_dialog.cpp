@@ -7,6 +7,7 @@
 #include "core/matches/attack_names.h"
 #include "core/matches/list_files.h"
 #include "core/text/fields.h"
+#include "core/text/numbers.h"
 #include "frame/errors.h"
 #include "frame/placement.h"
 #include "statistics/report_box.h"
@@ -28,12 +29,12 @@ constexpr auto TypesHint = "Select one or more game types for stats";
 
 enum Tab { ReportTabIndex, OffenseTab, ServingTab, DefenseTab, AdvancedTab };
 
-/// "All", then 1 to `count`.
+/// "All", then " 1" to `count`, each number with its sign position.
 QStringList Numbered(int count)
 {
     QStringList entries{"All"};
     for (int number = 1; number <= count; ++number)
-        entries << QString::number(number);
+        entries << SignedNumber(number);
     return entries;
 }
 

@@ -1,7 +1,6 @@
 #include "statviewer/stat_viewer.h"
 
 #include "controls/basics.h"
-#include "controls/events.h"
 #include "controls/look.h"
 #include "controls/messages.h"
 #include "controls/ribbon.h"
@@ -28,13 +27,6 @@ StyledText Styled(const NotesBox& box, const QString& text, Qt::Alignment alignm
     return {text, box.font(), box.palette().color(QPalette::Text), alignment};
 }
 
-/// A list keeps the focus after a choice, and would then take Ctrl+A, which here fits the columns.
-void LeaveSelectAllToTheMenu(QWidget* box)
-{
-    OnEvent(box, QEvent::ShortcutOverride,
-            [](QEvent& event) { return static_cast<QKeyEvent&>(event).matches(QKeySequence::SelectAll); });
-}
-
 } // namespace
 
 StatViewer::StatViewer(Workspace& workspace, Shell& shell)
@@ -59,10 +51,8 @@ StatViewer::StatViewer(Workspace& workspace, Shell& shell)
     for (const MenuItem& menu : {FileMenu(), EditMenu(), SortMenu(), TableMenu(), view_->Tabs().Menu(), HelpMenu()})
         menus_.Add(menu);
     view_->Tabs().SetTitles({});
-    for (QWidget* list : findChildren<ComboBox*>()) {
-        LeaveSelectAllToTheMenu(list);
+    for (QWidget* list : findChildren<ComboBox*>())
         list->setMinimumWidth(Pixels(840)); // The lists give way in a narrow window.
-    }
 
     document_.whenCleared = [this] { mergeBar_->Clear(); };
     QAction& formfeed = menus_["mnuPrint_3"];
@@ -120,11 +110,11 @@ void StatViewer::Unload()
     shell_.Status().SetStatusLine({});
 
     shell_.Close(WindowId::GraphViewer);
-    // While the Game Form is open the Team Form waits behind it, so the coach is back where the report was asked.
-    if (shell_.IsOpen(WindowId::GameForm))
-        shell_.Show(WindowId::GameForm);
-    else if (shell_.IsOpen(WindowId::TeamForm))
-        shell_.Show(WindowId::TeamForm);
+    // The Game Form comes forward first, so that the Team Form ends in front of it when both are open.
+    for (const WindowId form : {WindowId::GameForm, WindowId::TeamForm}) {
+        if (shell_.IsOpen(form))
+            shell_.Show(form);
+    }
 }
 
 QString StatViewer::Subject() const

@@ -19,6 +19,7 @@ RosterList::RosterList(const OpenTeam& open, const Hints& hints, Label& statusLi
     number_->setFrameShape(QFrame::StyledPanel);
     number_->setAlignment(Qt::AlignCenter);
     number_->setMinimumSize(fontMetrics().horizontalAdvance("00000"), 20);
+    number_->setNum(0); // the position of no player, until the roster shows one
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});

@@ -246,8 +246,8 @@ TEST_F(MainWindowTest, CutAndPasteActOnTheBoxThatHasTheFocus)
 {
     Focus("txtName");
     Press(Qt::CTRL | Qt::Key_A);
-    Press(Qt::CTRL | Qt::Key_X);
-    ASSERT_TRUE(IsShown("Mainmenu"));
+    Click("GroupEdit3D1_2");
+    EXPECT_EQ(Text("txtName"), "");
     Click("GroupEdit3D1_3");
     Click("GroupEdit3D1_3");
     EXPECT_EQ(Text("txtName"), "AnnAnn");

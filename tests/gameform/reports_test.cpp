@@ -114,11 +114,13 @@ TEST_F(GameReports, TheMatchReportCoversWhatTheFormShows)
     EXPECT_THAT(Items("lstOrder"), ElementsAre("Ann", "     Bea", "Opponents"));
     EXPECT_THAT(Text("frmGames/lblStats"), Holds("Team Stats (Game:2, Rotation:3)"));
 
-    // Closing the report returns to the Game Form, not to the Team Form behind it.
+    // Closing the report brings the Game Form forward and then the Team Form, which ends in front.
     ExpectMessage("OK to Save Changes to ", No);
     ASSERT_TRUE(Frame().Close(WindowId::StatViewer));
     Settle();
-    EXPECT_EQ(Frame().Current(), WindowId::GameForm);
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_TRUE(Frame().IsOpen(WindowId::GameForm));
+    BackToTheForm();
     ExpectMessage("Ok to print a summary for the Match against Owls ?", No);
     Menu("mnuPrintGame_2");
     EXPECT_THAT(Text("frmGames/lblStats"), Holds("(Match Totals, Rotation:All)"));
@@ -224,7 +226,7 @@ TEST_F(GameReports, TheSummaryTakesItsGameFromTheFilterAndEndsOnTheLastMatch)
         [] {
             EXPECT_EQ(Find("frmSorttype").windowTitle(), "Stat Filter for Multi Game Summary");
             EXPECT_THAT(GreyedOptions(), IsSupersetOf({7, 10, 12}));
-            Choose("cmbGames", "1");
+            Choose("cmbGames", " 1");
         },
         "cmdCancel");
     Menu("mnuGameTotals");

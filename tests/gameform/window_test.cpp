@@ -89,6 +89,32 @@ TEST_F(GameFormTest, OnlyARepeatedExitLeavesAMatchThatCannotBeWritten)
     }
 }
 
+TEST_F(GameFormTest, MarksThatCannotBeStoredAreReportedOnceAndTheFormIsLeftAllTheSame)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Exit", [] { Click("cmdReturn"); }},
+        {"Ctrl+X", [] { Press(Qt::CTRL | Qt::Key_X); }},
+        {"the Team Form's Exit",
+         [] {
+             Click("GroupPushForm_1");
+             Click("cmdTeamClose");
+         }},
+        {"the program's exit", [this] { Frame().Widget()->close(); }},
+    };
+    PutMatch("Eagles");
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Open();
+        Obstruct("GAME.INF");
+        ExpectError(ErrorNumber::PathAccess);
+        leave();
+        Settle();
+        EXPECT_FALSE(IsShown("frmGames"));
+        Unobstruct("GAME.INF");
+    }
+    EXPECT_FALSE(IsShown("Mainmenu"));
+}
+
 TEST_F(GameFormTest, TheOptionsShowAndKeepTheirState)
 {
     OpenForEntry();

@@ -20,11 +20,13 @@ TEST_F(CompileTest, WhatIsChosenInTheFilterReachesTheViewersGrid)
         Choose("lstSortNames", "Playoffs");
         Choose("lstSortNames", "Season");
         Click("chkHome_1");
-        Choose("cmbGames", "2");
+        EXPECT_THAT(Items("cmbGames"), ElementsAre("All", " 1", " 2", " 3", " 4", " 5"));
+        EXPECT_THAT(Items("frmSorttype/cmbRotation"), ElementsAre("All", " 1", " 2", " 3", " 4", " 5", " 6"));
+        Choose("cmbGames", " 2");
         for (const char* column : {"chkStats_17", "chkStats_18", "chkStats_19"})
             Click(column);
         Click("frmSorttype/lblTabs_1");
-        Choose("frmSorttype/cmbRotation", "3");
+        Choose("frmSorttype/cmbRotation", " 3");
         Choose("frmSorttype/cmbAttack", "Slide");
         Click("lblOptStats_35");
         Click("frmSorttype/lblTabs_4");

@@ -1,6 +1,9 @@
 #include "statistics_test.h"
 #include "support/printing.h"
 
+#include <QFrame>
+#include <QLineEdit>
+
 namespace volley {
 namespace {
 
@@ -73,7 +76,16 @@ TEST_F(StatOrderTest, ItPrintsOnlyWhenThePrinterDialogIsConfirmed)
 TEST_F(FileEditorTest, TheNamesAreSavedAsSixteenLines)
 {
     ExpectDialog("frmDefault", [] {
-        EXPECT_LT(Find("txtStat1_8").y(), Find("txtStat1_7").y());
+        for (int line = 1; line <= 16; ++line) {
+            const auto& box = Find<QLineEdit>("txtStat1_" + QString::number(line));
+            EXPECT_FALSE(box.hasFrame()) << line;
+            EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0xc0, 0xc0, 0xc0)) << line;
+            EXPECT_EQ(box.palette().color(QPalette::Text), QColor(0x80, 0, 0)) << line;
+            const auto* panel = qobject_cast<const QFrame*>(box.parentWidget());
+            ASSERT_TRUE(panel && panel->frameShape() == QFrame::Panel && panel->frameShadow() == QFrame::Sunken);
+        }
+        const auto top = [](const char* name) { return Find(name).mapTo(&Find("frmDefault"), QPoint()).y(); };
+        EXPECT_LT(top("txtStat1_8"), top("txtStat1_7"));
         Fill("txtStat1_7", " Touches");
         Fill("txtStat1_16", "Referee");
         Click("cmdOk_1");

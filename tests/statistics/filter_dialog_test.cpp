@@ -34,7 +34,7 @@ TEST_F(FilterDialogTest, EachShowingRereadsTheListsAndKeepsAllButTheAdvancedChoi
     ExpectFilter(
         [] {
             Choose("lstSortNames", "Playoffs");
-            Choose("cmbGames", "4");
+            Choose("cmbGames", " 4");
             Click("frmSorttype/lblTabs_4");
             Choose("lstTeam_1", "Gym");
         },
@@ -94,7 +94,7 @@ TEST_F(FilterDialogTest, TheCloseBoxAndAMissingNamesFileCountAsCancel)
 {
     ExpectDialog("frmSorttype", [] {
         Click("chkStats_16");
-        Choose("cmbGames", "2");
+        Choose("cmbGames", " 2");
         Find("frmSorttype").close();
     });
     EXPECT_FALSE(Compile());

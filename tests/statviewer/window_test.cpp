@@ -86,9 +86,6 @@ TEST_F(ViewerWindowTest, SettingsOutliveTheWindowAndAFailureToStoreThemIsReporte
     for (const char* entry : {"mnuSortD", "mnuGrid", "mnuSpacing_7", "mnuFixedNames"})
         Menu(entry);
     Press(Qt::CTRL | Qt::Key_X);
-    EXPECT_TRUE(ViewerIsOpen()) << "in a text box the key cuts";
-    ClickCell(1, 1);
-    Press(Qt::CTRL | Qt::Key_X);
     EXPECT_FALSE(ViewerIsOpen());
     EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
 

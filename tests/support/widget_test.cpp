@@ -287,7 +287,10 @@ void WidgetTest::Fill(const QString& name, const QString& text)
 {
     Focus(name);
     ClosePopup();
-    Press(Qt::CTRL | Qt::Key_A);
+    // Not by Ctrl+A, which a window's menu may have for a command of its own.
+    const bool lines = qobject_cast<QPlainTextEdit*>(&Find(name)) != nullptr;
+    Press(lines ? Qt::CTRL | Qt::Key_Home : QKeyCombination(Qt::Key_Home));
+    Press(lines ? Qt::CTRL | Qt::SHIFT | Qt::Key_End : Qt::SHIFT | Qt::Key_End);
     if (text.isEmpty())
         Press(Qt::Key_Backspace);
     Type(text);

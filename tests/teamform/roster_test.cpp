@@ -52,6 +52,7 @@ TEST_F(RosterTest, AnEmptyTeamInvitesItsFirstPlayer)
     EXPECT_TRUE(IsShown("cmdHelp"));
     EXPECT_EQ(Status(), "Press <alt><shift><?> for help.  Press <alt><A>dd to add players");
     EXPECT_EQ(Text("lblTeamStats_1"), "00");
+    EXPECT_EQ(Text("lblPlayerNumber"), "0");
 
     Fill("txtName", " Ann ");
     Fill("txtNotes", "one\ntwo");

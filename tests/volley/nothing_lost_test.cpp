@@ -290,6 +290,17 @@ std::vector<Command> NothingLostTest::Commands()
         Fill("txtAtBats_21", "9");
     };
     const auto showReport = [](Test&) { Click("cmdRoster"); };
+    const auto markFirstBox = [] {
+        Click("cmdNewGame");
+        Find<QAbstractButton>("GroupPushCheck_0").toggle();
+        Click("lblStatOn_0");
+    };
+    // The form is left even when its marks cannot be stored, so the second try marks the box anew.
+    const auto leaveMarked = [=] {
+        if (!IsShown("frmGames"))
+            markFirstBox();
+        Click("cmdReturn");
+    };
 
     // clang-format off
     return {
@@ -300,8 +311,7 @@ std::vector<Command> NothingLostTest::Commands()
         {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
             click("cmdSaveGame"), "tigers.GAM"},
         {"DeleteMatch", [](Test&) { Click("cmdNewGame"); Menu("mnuFirstGame_1"); }, menu("mnuDeleteGame"), "tigers.GAM"},
-        {"EntryMarks", [](Test&) { Click("cmdNewGame"); Find<QAbstractButton>("GroupPushCheck_0").toggle();
-            Click("lblStatOn_0"); }, click("cmdReturn"), "GAME.INF"},
+        {"EntryMarks", [=](Test&) { markFirstBox(); }, leaveMarked, "GAME.INF"},
         {"AttackNames", [](Test&) { Click("cmdNewGame"); Choose("cmbAttack", "Other"); },
             [] { Fill("cmbAttack", "Roll\n"); }, "attack.dat"},
         {"NewTeam", closeTeam, menu("menuNew"), "lions.tm", "lions.tm"},

@@ -1,0 +1,126 @@
+// The shortcuts of each window's menus, pressed in the boxes and lists that would otherwise take them for themselves.
+#include "support/app_test.h"
+#include "support/small_season.h"
+
+#include <QSignalSpy>
+
+namespace volley {
+namespace {
+
+struct MenuKey {
+    const char* control;
+    QKeyCombination key;
+    const char* entry;
+};
+
+struct WindowKeys {
+    const char* name;
+    WindowId window;
+    std::vector<MenuKey> keys;
+};
+
+void PrintTo(const WindowKeys& keys, std::ostream* out)
+{
+    *out << keys.name;
+}
+
+/// Counts the presses of one key that reach a control.
+class KeyWatch : public QObject {
+public:
+    KeyWatch(QWidget& control, QKeyCombination key) : QObject(&control), key_(key) { control.installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->keyCombination() == key_)
+            ++reached;
+        return false;
+    }
+
+    int reached = 0;
+
+private:
+    QKeyCombination key_;
+};
+
+class MenuKeysTest : public AppTest, public testing::WithParamInterface<WindowKeys> {
+protected:
+    MenuKeysTest()
+    {
+        small_season::Put(TeamFiles::At(Path("tigers.tm")));
+        // Whatever the commands ask or show is cancelled: what counts is which of them ran.
+        AnswerOthers([](QDialog&) {});
+    }
+
+    void Open(WindowId window)
+    {
+        Start(Path("tigers.tm"));
+        if (window == WindowId::StatViewer) {
+            WriteLines(Path("tigers.sts"), {"TEAM", "Season", ":end:", "Player\tK\t", "Ann\t3\t", "Totals\t3\t"});
+            Frame().ShowReport(Path("tigers.sts"));
+        } else if (window != WindowId::TeamForm)
+            Frame().SwitchTo(window);
+        Settle();
+        ASSERT_EQ(Frame().Current(), window);
+    }
+};
+
+TEST_P(MenuKeysTest, AMenuEntrysKeyIsItsOwnInEveryControl)
+{
+    for (const auto& [name, key, entryName] : GetParam().keys) {
+        SCOPED_TRACE(QString("%1 in %2 for %3").arg(QKeySequence(key).toString(), name, entryName).toStdString());
+        Open(GetParam().window);
+        Focus(name);
+        const QPointer watch(new KeyWatch(Find(name), key));
+        auto& entry = Find<QAction>(entryName);
+        const bool offered = entry.isVisible() && entry.isEnabled();
+        const QSignalSpy chosen(&entry, &QAction::triggered);
+        Press(key);
+
+        EXPECT_EQ(chosen.count(), offered ? 1 : 0);
+        // Not even an entry that is hidden or disabled leaves its key to the control.
+        if (watch)
+            EXPECT_EQ(watch->reached, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuKeysTest,
+                         testing::Values(WindowKeys{"TeamForm",
+                                                    WindowId::TeamForm,
+                                                    {{"txtTeamYear", Qt::CTRL | Qt::Key_O, "menuOpenFile"},
+                                                     {"txtTeamYear", Qt::CTRL | Qt::Key_E, "mnuEjectPrint"},
+                                                     {"txtTeamYear", Qt::CTRL | Qt::Key_F5, "menuChangeWindow_2"},
+                                                     {"txtTeamYear", Qt::CTRL | Qt::Key_X, "menuExit"},
+                                                     {"txtName", Qt::CTRL | Qt::Key_X, "menuExit"},
+                                                     {"lstPlayers", Qt::CTRL | Qt::Key_X, "menuExit"}}},
+                                         WindowKeys{"GameForm",
+                                                    WindowId::GameForm,
+                                                    {{"txtRunsGiven_1", Qt::CTRL | Qt::Key_P, "mnuPrintGame_1"},
+                                                     {"txtRunsGiven_1", Qt::CTRL | Qt::Key_X, "mnuGameReturn"}}},
+                                         WindowKeys{"StatViewer",
+                                                    WindowId::StatViewer,
+                                                    {{"txtStats_2", Qt::CTRL | Qt::Key_P, "mnuPrint_1"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_L, "mnuPrint_2"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_E, "mnuPrint_3"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_X, "mnuExit"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_D, "mnuSort"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_S, "mnuSortD"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_M, "mnuMarkColumn"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_F, "mnuFilter"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_G, "mnuGrid"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_A, "mnuAutoAdjust"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_H, "mnuHideColumn_0"},
+                                                     {"txtStats_2", Qt::CTRL | Qt::Key_R, "mnuHideColumn_2"},
+                                                     {"cmbPlayers", Qt::CTRL | Qt::Key_A, "mnuAutoAdjust"}}},
+                                         WindowKeys{"Planner",
+                                                    WindowId::Planner,
+                                                    {{"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_N, "mnuNewPlan"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_O, "mnuOpenPlan"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_S, "mnuSavePlan"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_P, "mnuPrintPlan"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_C, "mnuCopyPaste_1"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_X, "mnuCopyPaste_2"},
+                                                     {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_V, "mnuCopyPaste_3"}}}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace volley
