@@ -173,6 +173,28 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     EXPECT_EQ(Shown().Text(1, 5), Path("tigers.tm"));
 }
 
+TEST_F(PlanEditingTest, TheDraftsColumnsAfterTheRatingTakeTheirOwnLists)
+{
+    Plan plan = NewPlan(Draft);
+    plan.sheets[draft::Ratings].AddRow({"2", "Zoe", "Reds", "7", "Tall"});
+    plan.sheets[draft::Picks] = Sheet({"#", "Name", "Team", "Rating", "Round", "Notes"});
+    WriteLines("draft.pln", FormatPlan(plan));
+    Put("draft3_4.txt", "First\r\n");
+    ExpectFileDialog("draft.pln");
+    Menu("frmPlanner/mnuOpenPlan");
+    ChooseTab(draft::Picks);
+
+    ClickCell({1, draft::Rating});
+    EXPECT_TRUE(IsShown("vscrollRunsGiven"));
+    for (const int col : {4, 5}) {
+        ClickCell({1, col});
+        EXPECT_FALSE(IsShown("vscrollRunsGiven")) << col;
+        EXPECT_EQ(Focused(), "cmbSelect") << col;
+        EXPECT_EQ(Items("cmbSelect").mid(3), col == 4 ? QStringList{"First"} : QStringList()) << col;
+    }
+    EXPECT_TRUE(Has("draft3_5.txt"));
+}
+
 TEST_F(PlanEditingTest, EditListRewritesTheFileAndRefillsTheList)
 {
     ClickCell({1, 4});
