@@ -143,6 +143,20 @@ TEST_F(PlanEditingTest, ThePickListPicksCopiesAndAdds)
     EXPECT_EQ(Bytes("sched4.txt"), " Gym \r\n Beach \r\n");
 }
 
+TEST_F(PlanEditingTest, AQuickAddPastedWithATabGivesTheCellABlank)
+{
+    ClickCell({1, 4});
+    QApplication::clipboard()->setText(" Net\tDrills\t");
+    ExpectDialog("QInputDialog", [] {
+        Press(Qt::CTRL | Qt::Key_V);
+        Press(Qt::Key_Return);
+    });
+    ExpectMessage("OK To Add  Net\tDrills");
+    Choose("cmbSelect", "<Quick Add>");
+    EXPECT_EQ(Rows(), QStringList({"1||12:00 PM||Net Drills "}));
+    EXPECT_EQ(Bytes("plan4.txt"), " Net\tDrills\t\r\n");
+}
+
 TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
 {
     OpenPlan(League, 0, {"1|Ants||||ants.tm"});
@@ -165,6 +179,10 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     ExpectMessage("electroncially", QMessageBox::Ok, "Linking Team Files");
     expectUntouched("<Help>", "ants.tm");
     ExpectFileDialog(std::nullopt);
+    expectUntouched("<Browse>", "ants.tm");
+    Put("a\tb.tm", {});
+    ExpectDialog("frmCmnDlg", [] { DoubleClickItem("filOpenList", "a\tb.tm"); });
+    ExpectMessage("This path has characters that a plan file cannot hold");
     expectUntouched("<Browse>", "ants.tm");
 
     PutTeam();
