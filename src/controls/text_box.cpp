@@ -25,6 +25,11 @@ QString EntryRule::Admit(const QString& entered, qsizetype kept) const
     return admitted;
 }
 
+EntryRule WithoutSeparators()
+{
+    return {.refused = FieldSeparators.toString()};
+}
+
 /// A validator sees every way in which text can arrive. It finds what was inserted and puts that through the rule.
 class TextBox::Guard : public QValidator {
 public:

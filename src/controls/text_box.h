@@ -20,6 +20,9 @@ struct EntryRule {
     QString Admit(const QString& entered, qsizetype kept) const;
 };
 
+/// Keeps the separators of the records' fields out of a box, however they arrive.
+EntryRule WithoutSeparators();
+
 /// `textChanged` comes at once for every real change, from code too; `textEdited` only for the user's.
 class TextBox : public QLineEdit {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/chart.h"
+#include "controls/text_box.h"
 #include "core/stats/report_definition.h"
 #include "core/stats/stat_layout.h"
 
@@ -50,9 +51,11 @@ public:
 
     virtual void ShowStatOrder() = 0;
 
-    /// The editor for the user stat names, and for a text file that holds `lines`. True when the file was changed.
+    /// The editor for the user stat names, and for a text file that holds `lines`, into which only what `rule` admits
+    /// is typed or pasted. True when the file was changed.
     virtual bool EditStatNames(const QString& path, const QStringList& lines) = 0;
-    virtual bool EditTextFile(const QString& path, const QStringList& lines, Reset reset = Reset::Hidden) = 0;
+    virtual bool EditTextFile(const QString& path, const QStringList& lines, Reset reset = Reset::Hidden,
+                              const EntryRule& rule = {}) = 0;
 
     /// Stores the definition in use and the report names, reporting a failure: when a team closes, and at exit. What
     /// could not be stored is kept for the next time.

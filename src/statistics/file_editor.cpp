@@ -52,14 +52,14 @@ QFrame* InPanel(const QString& name, TextBox* box)
 
 } // namespace
 
-FileEditor::FileEditor(Mode mode, const QString& path, const QStringList& lines, QWidget* parent)
+FileEditor::FileEditor(Mode mode, const QString& path, const QStringList& lines, QWidget* parent, const EntryRule& rule)
     : QDialog(parent), path_(path)
 {
     setObjectName("frmDefault");
     setWindowTitle(path);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mode == Mode::StatNames ? NameBoxes(lines) : TextPanel(lines), 1);
+    layout->addWidget(mode == Mode::StatNames ? NameBoxes(lines) : TextPanel(lines, rule), 1);
 
     auto* save = new Button("cmdOk_1", "&Save");
     auto* cancel = new Button("cmdOk_2", "&Cancel");
@@ -114,9 +114,9 @@ QWidget* FileEditor::NameBoxes(const QStringList& lines)
     return group;
 }
 
-QWidget* FileEditor::TextPanel(const QStringList& lines)
+QWidget* FileEditor::TextPanel(const QStringList& lines, const EntryRule& rule)
 {
-    auto* box = new NotesBox("TextBox");
+    auto* box = new NotesBox("TextBox", rule);
     QFont font("Microsoft Sans Serif");
     font.setPointSizeF(9.75);
     box->setFont(font);

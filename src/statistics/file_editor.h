@@ -1,6 +1,8 @@
 // The small editor of one file: the user stat names in sixteen boxes, or any text file line by line.
 #pragma once
 
+#include "controls/text_box.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -15,11 +17,12 @@ class FileEditor : public QDialog {
 public:
     enum class Mode { StatNames, Text, Headings };
 
-    FileEditor(Mode mode, const QString& path, const QStringList& lines, QWidget* parent);
+    /// What `rule` refuses is kept out of the text of a file.
+    FileEditor(Mode mode, const QString& path, const QStringList& lines, QWidget* parent, const EntryRule& rule = {});
 
 private:
     QWidget* NameBoxes(const QStringList& lines);
-    QWidget* TextPanel(const QStringList& lines);
+    QWidget* TextPanel(const QStringList& lines, const EntryRule& rule);
     void Reset();
     /// Closes the editor, whether `change` succeeds or not.
     void Finish(const std::function<void()>& change);

@@ -42,10 +42,13 @@ Label* MakeLetter(FilterContext& context, Stat stat)
     letter->setFixedWidth(letter->fontMetrics().height() + 6);
     SetColours(*letter, {}, Qt::white);
 
-    Section& section = context.definition.sections[stat];
-    const auto show = [letter, &section] { letter->setText(SectionLetter(section)); };
-    const auto take = [show, &section, hints = context.hints](const LetterStep& step) {
+    ReportDefinition& definition = context.definition;
+    Section& section = definition.sections[stat];
+    const auto show = [letter, &definition, stat] { letter->setText(SectionLetter(definition, stat)); };
+    const auto take = [show, &section, &other = definition.otherLetters[stat],
+                       hints = context.hints](const LetterStep& step) {
         section = step.to;
+        other.clear();
         show();
         hints.Show(step.status);
     };

@@ -163,10 +163,10 @@ bool Statistics::EditStatNames(const QString& path, const QStringList& lines)
     return FileEditor(FileEditor::Mode::StatNames, path, lines, shell_.Widget()).exec() == QDialog::Accepted;
 }
 
-bool Statistics::EditTextFile(const QString& path, const QStringList& lines, Reset reset)
+bool Statistics::EditTextFile(const QString& path, const QStringList& lines, Reset reset, const EntryRule& rule)
 {
     const auto mode = reset == Reset::Offered ? FileEditor::Mode::Headings : FileEditor::Mode::Text;
-    return FileEditor(mode, path, lines, shell_.Widget()).exec() == QDialog::Accepted;
+    return FileEditor(mode, path, lines, shell_.Widget(), rule).exec() == QDialog::Accepted;
 }
 
 void Statistics::Unload()

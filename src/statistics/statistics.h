@@ -29,7 +29,7 @@ public:
     StatLayout BuildStatLayout(const ReportDefinition& definition) override;
     void ShowStatOrder() override;
     bool EditStatNames(const QString& path, const QStringList& lines) override;
-    bool EditTextFile(const QString& path, const QStringList& lines, Reset reset) override;
+    bool EditTextFile(const QString& path, const QStringList& lines, Reset reset, const EntryRule& rule) override;
     void Unload() override;
     bool HasUnstored() const override { return unstored_; }
 

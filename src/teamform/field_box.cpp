@@ -5,11 +5,6 @@
 
 namespace volley {
 
-EntryRule WithoutSeparators()
-{
-    return {.refused = "|~"};
-}
-
 TextBox* MakeFieldBox(const QString& name, KeyRule rule)
 {
     auto* box = new TextBox(name, WithoutSeparators());

@@ -9,9 +9,6 @@
 
 namespace volley {
 
-/// Keeps the team file's separators out of a box, however they arrive.
-EntryRule WithoutSeparators();
-
 /// A box whose typed keys obey `rule`.
 TextBox* MakeFieldBox(const QString& name, KeyRule rule = {});
 

@@ -192,6 +192,8 @@ TEST(SheetSortTest, SortsAsCaptionedWithBlanksLast)
         {"Time", "1:00 PM|6:45 AM||6:00 AM", "6:00 AM|6:45 AM|1:00 PM|", "1:00 PM|6:45 AM|6:00 AM|"},
         {"Date", "01/15/09||12/05/08", "12/05/08|01/15/09|", "01/15/09|12/05/08|"},
         {"Class", "8A|7P|7A", "7P|7A|8A", "8A|7P|7A"},
+        {"Start", "6:45 PM|21:19|9:00 AM|Bob|6:00 PM|20|18", "9:00 AM|6:00 PM|18|6:45 PM|20|21:19|Bob",
+         "Bob|21:19|20|6:45 PM|6:00 PM|18|9:00 AM"},
         {"Player", "b|a", "a|b", "a|b"},
     };
     for (const auto& [heading, cells, ascending, descending] : cases) {
@@ -201,6 +203,26 @@ TEST(SheetSortTest, SortsAsCaptionedWithBlanksLast)
             SortSheet(sheet, 0, order);
             EXPECT_EQ(RowsOf(sheet).join(u'|'), order == Qt::AscendingOrder ? ascending : descending);
         }
+    }
+}
+
+TEST(SheetSortTest, OnlyThePlannersOwnTimesCountAsTimesOnTheScaleOfNumbersAndWords)
+{
+    const struct {
+        QString heading;
+        QString text;
+        std::optional<double> key;
+    } cases[] = {
+        {"Time", "6:00 PM", 18},      {"Time", "6:45 PM", 18.75}, {"Notes", " 9:00 AM ", 9},
+        {"Time", "12:00 AM", 0},      {"Time", "12:30 PM", 12.5}, {"Time", "21:19", 21},
+        {"Time", "6:00 pm", 6},       {"Time", "06:00 PM", 6},    {"Time", "6:00:30 PM", 6},
+        {"Time", "13:00 PM", 13},     {"Time", "7A", 7},          {"Notes", "Bus 6:00 PM", 'B'},
+        {"Notes", "bus", 'b'},        {"Notes", ":30", 0},        {"Date", "6:00 PM", 18},
+        {"Time", "  ", std::nullopt},
+    };
+    for (const auto& [heading, text, key] : cases) {
+        const std::optional<SortKey> found = SortKeyOf(text, heading);
+        EXPECT_EQ(found ? std::optional(found->first) : std::nullopt, key) << qPrintable(text);
     }
 }
 

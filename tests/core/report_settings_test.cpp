@@ -39,6 +39,24 @@ TEST_F(ReportSettingsTest, ADefinitionIsStoredIn87Lines)
     EXPECT_FALSE(loaded.isNew);
 }
 
+TEST_F(ReportSettingsTest, SectionLettersGoBackAsTheyStand)
+{
+    SaveReportOptions("PRINTOUT.INF", FirstDefinition());
+    QList<QByteArray> lines = Bytes("PRINTOUT.INF").split('\n');
+    const QByteArray letters[] = {"C", "a", "?", "AB", " S", "\xe9", "\x81", "", "B", "A\t"};
+    for (int line = 25; line <= 34; ++line)
+        lines[line - 1] = letters[line - 25] + '\r';
+    lines[87 - 1] = "s\r";
+    const QByteArray bytes = lines.join('\n');
+    Put("PRINTOUT.INF", bytes);
+
+    const LoadedDefinition loaded = LoadReportOptions("PRINTOUT.INF", FirstDefinition());
+    EXPECT_EQ(loaded.definition.sections[Games], Section::None);
+    EXPECT_EQ(loaded.definition.sections[User7], Section::Defense);
+    SaveReportOptions("PRINTOUT.INF", loaded.definition);
+    EXPECT_EQ(Bytes("PRINTOUT.INF"), bytes);
+}
+
 TEST_F(ReportSettingsTest, WhatAShortDefinitionLacksComesFromTheOneBefore)
 {
     ReportDefinition previous{.toDate = "5/5/05"};

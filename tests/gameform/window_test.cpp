@@ -1,6 +1,8 @@
 #include "core/settings/user_stat_names.h"
 #include "game_form_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QStyleOptionComboBox>
@@ -161,6 +163,34 @@ TEST_F(GameFormTest, TheEditorsChangeTheStatNamesAndTheListFiles)
     ExpectMessage("Any match types which you have already used", QMessageBox::Ok, "Warning");
     ExpectMessage("Problem reading file " + Path("types.dat"));
     Menu("mnuGameType_4");
+}
+
+TEST_F(GameFormTest, TheListEditorsKeepOutTheSeparatorsOfARecordTypedOrPasted)
+{
+    PutMatch("Eagles");
+    Open();
+    const struct {
+        const char* item;
+        const char* file;
+    } lists[] = {{"mnuGameType_4", "types.dat"},
+                 {"mnuGameType_5", "fields.dat"},
+                 {"mnuGameType_6", "weather.dat"},
+                 {"mnuGameType_7", "opponent.dat"}};
+    for (const auto& [item, file] : lists) {
+        Put(file, {});
+        if (QString(item) == "mnuGameType_4")
+            ExpectMessage("Any match types which you have already used", QMessageBox::Ok, "Warning");
+        ExpectDialog("frmDefault", [] {
+            Focus("TextBox");
+            Type("Gym|North~1");
+            QApplication::clipboard()->setText("\n~Pool|A, B~");
+            Press(Qt::CTRL | Qt::Key_V);
+            Click("cmdOk_1");
+        });
+        ExpectMessage("Changes will take effect the next time");
+        Menu(item);
+        EXPECT_EQ(Bytes(file), "GymNorth1\r\nPoolA, B\r\n") << item;
+    }
 }
 
 TEST_F(GameFormTest, ABlankLineOfAListFileIsNoEntryButAFirstOneLeavesANewMatchWithout)

@@ -143,6 +143,20 @@ TEST_F(PlanEditingTest, ThePickListPicksCopiesAndAdds)
     EXPECT_EQ(Bytes("sched4.txt"), " Gym \r\n Beach \r\n");
 }
 
+TEST_F(PlanEditingTest, AQuickAddPastedWithATabGivesTheCellABlank)
+{
+    ClickCell({1, 4});
+    QApplication::clipboard()->setText(" Net\tDrills\t");
+    ExpectDialog("QInputDialog", [] {
+        Press(Qt::CTRL | Qt::Key_V);
+        Press(Qt::Key_Return);
+    });
+    ExpectMessage("OK To Add  Net\tDrills");
+    Choose("cmbSelect", "<Quick Add>");
+    EXPECT_EQ(Rows(), QStringList({"1||12:00 PM||Net Drills "}));
+    EXPECT_EQ(Bytes("plan4.txt"), " Net\tDrills\t\r\n");
+}
+
 TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
 {
     OpenPlan(League, 0, {"1|Ants||||ants.tm"});
@@ -166,11 +180,37 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     expectUntouched("<Help>", "ants.tm");
     ExpectFileDialog(std::nullopt);
     expectUntouched("<Browse>", "ants.tm");
+    Put("a\tb.tm", {});
+    ExpectDialog("frmCmnDlg", [] { DoubleClickItem("filOpenList", "a\tb.tm"); });
+    ExpectMessage("This path has characters that a plan file cannot hold");
+    expectUntouched("<Browse>", "ants.tm");
 
     PutTeam();
     ExpectFileDialog("tigers.tm");
     Choose("cmbSelect", "<Browse>");
     EXPECT_EQ(Shown().Text(1, 5), Path("tigers.tm"));
+}
+
+TEST_F(PlanEditingTest, TheDraftsColumnsAfterTheRatingTakeTheirOwnLists)
+{
+    Plan plan = NewPlan(Draft);
+    plan.sheets[draft::Ratings].AddRow({"2", "Zoe", "Reds", "7", "Tall"});
+    plan.sheets[draft::Picks] = Sheet({"#", "Name", "Team", "Rating", "Round", "Notes"});
+    WriteLines("draft.pln", FormatPlan(plan));
+    Put("draft3_4.txt", "First\r\n");
+    ExpectFileDialog("draft.pln");
+    Menu("frmPlanner/mnuOpenPlan");
+    ChooseTab(draft::Picks);
+
+    ClickCell({1, draft::Rating});
+    EXPECT_TRUE(IsShown("vscrollRunsGiven"));
+    for (const int col : {4, 5}) {
+        ClickCell({1, col});
+        EXPECT_FALSE(IsShown("vscrollRunsGiven")) << col;
+        EXPECT_EQ(Focused(), "cmbSelect") << col;
+        EXPECT_EQ(Items("cmbSelect").mid(3), col == 4 ? QStringList{"First"} : QStringList()) << col;
+    }
+    EXPECT_TRUE(Has("draft3_5.txt"));
 }
 
 TEST_F(PlanEditingTest, EditListRewritesTheFileAndRefillsTheList)

@@ -109,6 +109,12 @@ TEST_F(FilterDialogTest, TheCloseBoxAndAMissingNamesFileCountAsCancel)
 
 TEST_F(FilterDialogTest, TabsLettersAndHints)
 {
+    Statistics().Unload();
+    ReportDefinition stored = LoadReportOptions("PRINTOUT.INF", {}).definition;
+    stored.sections[Stat::User2] = Section::None;
+    stored.otherLetters[Stat::User2] = "c";
+    SaveReportOptions("PRINTOUT.INF", stored);
+
     ExpectFilter([this] {
         for (int tab = 0; tab < 5; ++tab) {
             Click("frmSorttype/lblTabs_" + QString::number(tab));
@@ -123,6 +129,9 @@ TEST_F(FilterDialogTest, TabsLettersAndHints)
         Hover("chkHome_0");
         EXPECT_EQ(Text("lblStatusLine"), "Set for Blocking Report");
         DoubleClick("lblWhichUser_51");
+        EXPECT_EQ(Text("lblWhichUser_26"), "c");
+        Click("lblWhichUser_26");
+        EXPECT_EQ(Text("lblWhichUser_26"), "c") << "a letter that names no section is left alone";
 
         Click("cmdHelp");
         EXPECT_TRUE(Frame().AutoHelp());

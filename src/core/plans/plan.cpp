@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace volley {
 namespace {
@@ -77,11 +78,19 @@ const Layout& LayoutOf(PlanType type)
     return Layouts[static_cast<int>(type)];
 }
 
-/// A file may bring more columns than the layout has: they are like its last.
+/// A file may bring more columns than the layout has: they are as wide as its last.
 const Column& ColumnOf(PlanType type, int sheet, int col)
 {
     const std::span<const Column> columns = LayoutOf(type).sheets[sheet].columns;
     return columns[std::min<std::size_t>(col, columns.size() - 1)];
+}
+
+/// Columns beyond the layout take their own lists, as notes do, wherever a plan keeps lists.
+Entry EntryOf(PlanType type, int sheet, int col)
+{
+    if (col < std::ssize(LayoutOf(type).sheets[sheet].columns))
+        return ColumnOf(type, sheet, col).entry;
+    return std::string_view(LayoutOf(type).listPrefix).empty() ? Typed : Listed;
 }
 
 QString ListFile(PlanType type, int sheet, int col)
@@ -134,7 +143,7 @@ int ColumnWidth(PlanType type, int sheet, int col)
 
 Companion CompanionOf(PlanType type, int sheet, int col)
 {
-    switch (ColumnOf(type, sheet, col).entry) {
+    switch (EntryOf(type, sheet, col)) {
     case Spun: return {Companion::Spin};
     case Listed: return {Companion::PickList, ListFile(type, sheet, col)};
     case Team: return {Companion::PickList, "planteam.dat"};

@@ -16,34 +16,10 @@
 namespace volley {
 namespace {
 
-/// Numbers and words share one scale: a word ranks as the code of its first character, and then by its letters.
-using SortKey = std::pair<double, std::string>;
-
 struct KeyedRow {
     std::optional<SortKey> key;
     QStringList cells;
 };
-
-std::optional<SortKey> KeyOf(const Sheet& sheet, Cell cell)
-{
-    const QString text = TrimBlanks(sheet.Text(cell));
-    if (text.isEmpty())
-        return std::nullopt;
-
-    if (const QString& heading = sheet.Heading(cell.col); heading == u"Date" || heading == u"*Date") {
-        if (const std::optional<QDate> date = ParseDate(text))
-            return SortKey(date->toJulianDay(), {});
-    }
-    // Elsewhere "7A" is more likely a class than a time.
-    if (sheet.HeadingHolds(cell.col, u"TIME") || text.contains(u':')) {
-        if (const std::optional<QTime> time = ParseTime(text))
-            return SortKey(time->msecsSinceStartOfDay(), {});
-    }
-    std::string codes = Encode(StorablePart(text)).toStdString();
-    if (const auto first = static_cast<unsigned char>(codes[0]); first > ':')
-        return SortKey(first, std::move(codes));
-    return SortKey(LeadingNumber(text), {});
-}
 
 /// Merges ever longer runs, so that there is a whole sheet to stop with between any two passes.
 void SortInPasses(std::vector<KeyedRow>& rows, bool ascending, const QString& status, const Progress& progress)
@@ -64,6 +40,25 @@ void SortInPasses(std::vector<KeyedRow>& rows, bool ascending, const QString& st
 }
 
 } // namespace
+
+std::optional<SortKey> SortKeyOf(const QString& cell, const QString& heading)
+{
+    const QString text = TrimBlanks(cell);
+    if (text.isEmpty())
+        return std::nullopt;
+
+    if (heading == u"Date" || heading == u"*Date") {
+        if (const std::optional<QDate> date = ParseDate(text))
+            return SortKey(date->toJulianDay(), {});
+    }
+    // Only a time as the planner writes it is one: "21:19" may as well be a score.
+    if (const std::optional<QTime> time = ParseTime(text); time && TimeText(*time) == text)
+        return SortKey(time->hour() + time->minute() / 60.0, {});
+    std::string codes = Encode(StorablePart(text)).toStdString();
+    if (const auto first = static_cast<unsigned char>(codes[0]); first > ':')
+        return SortKey(first, std::move(codes));
+    return SortKey(LeadingNumber(text), {});
+}
 
 void WriteGamesBack(Sheet& standings, int col)
 {
@@ -91,7 +86,7 @@ void SortSheet(Sheet& sheet, int col, Qt::SortOrder order, const Progress& progr
 
     std::vector<KeyedRow> rows;
     for (int row = 1; row < sheet.Rows(); ++row)
-        rows.push_back({KeyOf(sheet, {row, col}), sheet.AllRows()[row]});
+        rows.push_back({SortKeyOf(sheet.Text({row, col}), heading), sheet.AllRows()[row]});
     const bool ascending = order == Qt::AscendingOrder || isGamesBack || heading == u"GAME" || heading == u"Player";
     SortInPasses(rows, ascending, "Sorting by " + heading, progress);
 

@@ -5,6 +5,9 @@
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
+#include <algorithm>
+#include <array>
+
 namespace volley {
 namespace {
 
@@ -12,6 +15,14 @@ constexpr auto NamesFile = "reports.dat";
 
 /// Files from before the matches-played stat end two lines early.
 constexpr int OlderLineCount = 85;
+
+/// Of the sections by their order. A stat in none has the letter that its file gave it.
+constexpr std::array<QStringView, 4> Letters{u"A", u"B", u"S", u""};
+
+QString LetterOf(Section section, const QString& other)
+{
+    return section == Section::None ? other : Letters[static_cast<std::size_t>(section)].toString();
+}
 
 /// Calls `visit` with what each line of a definition file holds, in their order.
 template <typename Definition, typename Visitor>
@@ -24,11 +35,11 @@ void VisitLines(Definition& definition, Visitor visit)
     visit.Width(definition.nameColumnWidth);
     for (const Stat stat : AssignableStats) {
         if (stat != Stat::Matches)
-            visit.Letter(definition.sections[stat]);
+            visit.Letter(definition.sections[stat], definition.otherLetters[stat]);
     }
     for (const Stat stat : AllStats)
         visit.Tick(definition.chosen[stat]);
-    visit.Letter(definition.sections[Stat::Matches]);
+    visit.Letter(definition.sections[Stat::Matches], definition.otherLetters[Stat::Matches]);
 }
 
 struct LineWriter {
@@ -37,18 +48,9 @@ struct LineWriter {
     void Option(bool on) { lines << FlagText(on); }
     void Text(const QString& text) { lines << text; }
     void Width(int twips) { lines << ShortNumber(twips); }
-    void Letter(Section section) { lines << SectionLetter(section); }
+    void Letter(Section section, const QString& other) { lines << LetterOf(section, other); }
     void Tick(bool chosen) { lines << (chosen ? "-1" : " 0"); }
 };
-
-Section ParseLetter(const QString& letter)
-{
-    for (const Section section : {Section::Offense, Section::Defense, Section::Serving, Section::GameUserDefined}) {
-        if (letter == SectionLetter(section))
-            return section;
-    }
-    return Section::None;
-}
 
 struct LineReader {
     QStringList lines;
@@ -56,7 +58,14 @@ struct LineReader {
     void Option(bool& on) { on = ParseFlag(lines.takeFirst()); }
     void Text(QString& text) { text = lines.takeFirst(); }
     void Width(int& twips) { twips = WholeNumber(lines.takeFirst()); }
-    void Letter(Section& section) { section = ParseLetter(lines.takeFirst()); }
+    void Letter(Section& section, QString& other)
+    {
+        other = lines.takeFirst();
+        const auto named = std::ranges::find(Letters, other);
+        section = named == Letters.end() ? Section::None : static_cast<Section>(named - Letters.begin());
+        if (section != Section::None)
+            other.clear();
+    }
     void Tick(bool& chosen) { chosen = lines.takeFirst() == u"-1"; }
 };
 
@@ -106,10 +115,9 @@ void SaveReportOptions(const QString& fileName, const ReportDefinition& definiti
     WriteLines(fileName, LinesOf(definition));
 }
 
-QString SectionLetter(Section section)
+QString SectionLetter(const ReportDefinition& definition, Stat stat)
 {
-    constexpr std::array Letters{"A", "B", "S", "", "?"};
-    return Letters[static_cast<std::size_t>(section)];
+    return LetterOf(definition.sections[stat], definition.otherLetters[stat]);
 }
 
 QStringList ReadReportNames()

@@ -26,8 +26,8 @@ LoadedDefinition LoadReportOptions(const QString& fileName, const ReportDefiniti
 LoadedDefinition ParseReportOptions(QStringList lines, const ReportDefinition& previous);
 void SaveReportOptions(const QString& fileName, const ReportDefinition& definition);
 
-/// "A", "B", "S", or nothing for a stat that is on every page.
-QString SectionLetter(Section section);
+/// "A", "B", "S", nothing for a stat that is on every page, or what the file had for a stat in no section.
+QString SectionLetter(const ReportDefinition& definition, Stat stat);
 
 /// Always ten; those that the file lacks are "Report1" to "Report10".
 QStringList ReadReportNames();

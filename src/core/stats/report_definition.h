@@ -48,6 +48,8 @@ struct ReportDefinition {
     int nameColumnWidth = 1750; ///< Of the Stat Viewer, in twips.
     PerStat<bool> chosen;
     PerStat<Section> sections; ///< Counts only for the game and user stats.
+    /// The letter of a stat in no section, as its file had it, to be written back the same.
+    PerStat<QString> otherLetters;
 
     bool Has(ReportOption option) const { return options[static_cast<std::size_t>(option)]; }
     void Set(ReportOption option, bool on) { options[static_cast<std::size_t>(option)] = on; }

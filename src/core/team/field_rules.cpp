@@ -8,7 +8,7 @@ namespace volley {
 
 std::optional<QChar> FilterFieldKey(QChar key, KeyRule rule, qsizetype length, qsizetype selected)
 {
-    if (key == u'|' || key == u'~' || (rule.limit > 0 && selected == 0 && length >= rule.limit))
+    if (FieldSeparators.contains(key) || (rule.limit > 0 && selected == 0 && length >= rule.limit))
         return std::nullopt;
     const bool capital = rule.capitals == Capitals::All || (rule.capitals == Capitals::First && length == 0);
     return capital && IsStorable(key.toUpper()) ? key.toUpper() : key;

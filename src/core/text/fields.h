@@ -29,8 +29,11 @@ QString ReplaceBreaks(QString text, const QString& replacement);
 QString EncodeBreaks(const QString& text);
 QString DecodeBreaks(QString stored);
 
+/// What parts the fields of a team's and a match's records.
+constexpr QStringView FieldSeparators = u"|~";
+
 /// `text` made safe as a field: without any of `separators`, and with a blank for each line break.
-QString FieldText(const QString& text, QStringView separators = u"|~");
+QString FieldText(const QString& text, QStringView separators = FieldSeparators);
 
 /// "True" in any case and every number but 0 are on; everything else is off.
 bool ParseFlag(const QString& text);

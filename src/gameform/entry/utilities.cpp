@@ -1,6 +1,7 @@
 #include "gameform/entry/utilities.h"
 
 #include "controls/messages.h"
+#include "controls/text_box.h"
 #include "core/files/files.h"
 
 namespace volley {
@@ -75,7 +76,8 @@ void Utilities::EditList(MatchList list)
     }
 
     form_.hints.Show("Make changes then <File><Save> when complete. First line is the default value");
-    form_.shell.Statistics().EditTextFile(path, lines);
+    // The values go into the records of matches, which keep these characters for their own use.
+    form_.shell.Statistics().EditTextFile(path, lines, StatisticsService::Reset::Hidden, WithoutSeparators());
     QString notice = "Changes will take effect the next time you enter the game form";
     if (list == MatchList::Opponents) {
         notice += ".  Note: Any opponent names used for this team will be automatically added back to the opponents "

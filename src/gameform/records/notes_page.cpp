@@ -1,6 +1,7 @@
 #include "gameform/records/notes_page.h"
 
 #include "controls/events.h"
+#include "controls/text_box.h"
 #include "core/settings/outside_program.h"
 #include "frame/errors.h"
 #include "frame/file_dialog.h"
@@ -103,7 +104,7 @@ void NotesPage::AddNotes()
     argument_->setEnabled(false);
 
     constexpr auto Hint = "Enter any notes about the game";
-    notes_ = form_.layout.Place(page_, new NotesBox("txtNotes", {.refused = "|~"}), TallNotes, FieldFont);
+    notes_ = form_.layout.Place(page_, new NotesBox("txtNotes", WithoutSeparators()), TallNotes, FieldFont);
     form_.hints.OnFocus(notes_, Hint);
     form_.hints.OnHover(notes_, Hint);
     QObject::connect(notes_, &NotesBox::Changed, page_,

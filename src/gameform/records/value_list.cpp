@@ -1,11 +1,15 @@
 #include "gameform/records/value_list.h"
 
+#include "core/text/fields.h"
+
 namespace volley {
 
 ComboBox* MakeValueList(FormContext& form, HeaderLists& lists, MatchList list, QString MatchHeader::*field,
                         const QString& name)
 {
-    auto* box = new ComboBox(name, {.refused = list == MatchList::Opponents ? "|~," : "|,"});
+    // A comma would part the value in its list file; the opponent's field of a match record holds no "~" either.
+    auto* box =
+        new ComboBox(name, {.refused = (list == MatchList::Opponents ? FieldSeparators.toString() : "|") + u','});
     box->DropDownOnFocus();
 
     MatchModel& model = form.model;

@@ -77,12 +77,13 @@ void PickList::Run(const QString& entry)
     else if (entry == HelpEntry)
         Help();
     else
-        Pick(TrimLeft(entry).replace(u'\t', u' '));
+        Pick(TrimLeft(entry));
 }
 
-void PickList::Pick(const QString& text)
+void PickList::Pick(QString text)
 {
-    emit Entered(text);
+    // A TAB would part the cell from its neighbour in the plan file.
+    emit Entered(text.replace(u'\t', u' '));
     emit Finished();
 }
 
@@ -118,7 +119,7 @@ void PickList::Browse()
         shell_, {.title = "Select Team or League File", .pattern = "*.tm", .folder = workspace_.dialogFolder});
     if (!choice)
         return;
-    if (!IsStorable(choice->Path()))
+    if (!IsStorable(choice->Path()) || choice->Path().contains(u'\t'))
         return ShowMessage(this, "This path has characters that a plan file cannot hold:\n" + choice->Path());
     workspace_.dialogFolder = choice->folder;
     emit Entered(choice->Path());

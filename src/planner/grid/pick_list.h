@@ -28,7 +28,7 @@ signals:
 private:
     void FillPickList();
     void Run(const QString& entry);
-    void Pick(const QString& text);
+    void Pick(QString text);
     void CopyAbove();
     void QuickAdd();
     void EditList();
