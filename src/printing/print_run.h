@@ -30,7 +30,9 @@ private:
     std::optional<int> SelectLeaderRows();
     bool CheckHeldPage(const PrintedReport& report);
     bool CheckFonts();
+    /// False when the job could not go, which is reported.
     bool SendJob();
+    bool GoOnAfterFailure();
 
     PrintedReport ReadReport(int lastRow) const;
     PrintSettings Settings() const { return {setup_, printer_.CurrentPaper(), fonts_}; }
@@ -44,6 +46,8 @@ private:
     ViewerWindow& viewer_;
     Grid& grid_;
     const ReportFonts fonts_;
+    /// Where the report begins: below the reports on the held page, or else at the top of a page of its own.
+    std::optional<HeldPage> start_;
 };
 
 } // namespace volley
