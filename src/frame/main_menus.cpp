@@ -130,8 +130,7 @@ void MainMenus::PrintForm()
         return ShowMessage(shell_.Widget(), "No forms to print. Open the team form, game form or stat viewer first");
     if (!workspace_.printer.ShowPrintDialog(shell_.Widget()))
         return;
-    if (area_.Working() != WindowId::GraphViewer)
-        workspace_.printer.EndDoc();
+    workspace_.printer.EndDoc();
     shell_.Run(Shell::Edit::Print);
 }
 

@@ -1,3 +1,4 @@
+#include "controls/grid.h"
 #include "controls/look.h"
 #include "support/app_test.h"
 #include "support/printing.h"
@@ -316,6 +317,23 @@ TEST_F(MainWindowTest, FormfeedSendsTheHeldPage)
     Press(Qt::CTRL | Qt::Key_E);
     EXPECT_THAT(PdfText("held.pdf"), Holds("Kills"));
     EXPECT_EQ(TeamStatus(), "Printing Complete");
+    EXPECT_FALSE(IsShown("mnuEjectPrint"));
+}
+
+TEST_F(MainWindowTest, PrintFormSendsTheHeldPageBeforeItPrintsTheChart)
+{
+    ShowReport();
+    Shared().pageSetup.pageBreak = false;
+    ExpectDialog(PrintDialog, SaveAsPdf("held.pdf"));
+    Click("Picture1/GroupEdit3D1_0");
+    Frame().Load<ViewerWindow>().ReportGrid().Select({0, 1, 2, 1});
+    Menu("mnuGraph");
+    ASSERT_TRUE(IsChecked("GroupPushForm_5"));
+
+    ExpectDialog(PrintDialog, SaveAsPdf("chart.pdf"));
+    Menu("Mainmenu/mnuPrint");
+    EXPECT_THAT(PdfText("held.pdf"), Holds("Kills"));
+    EXPECT_EQ(PdfPages("chart.pdf").size(), 1);
     EXPECT_FALSE(IsShown("mnuEjectPrint"));
 }
 
