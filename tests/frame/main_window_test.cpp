@@ -337,6 +337,25 @@ TEST_F(MainWindowTest, PrintFormSendsTheHeldPageBeforeItPrintsTheChart)
     EXPECT_FALSE(IsShown("mnuEjectPrint"));
 }
 
+TEST_F(MainWindowTest, TheCopyHintNamesTheFieldLayoutWhileTheWindowListOffersTheTeamFormAndItsCourtIsShown)
+{
+    Click("Help3D1");
+    const auto hint = [] {
+        Hover("Picture1/GroupEdit3D1_1");
+        return TeamStatus();
+    };
+    EXPECT_EQ(hint(), "Copy selected text to the clipboard");
+    Click("cmdField");
+    EXPECT_EQ(hint(), "Copy the current field layout to the clipboard");
+
+    Window().Register(WindowId::GameForm, [] { return new Quiet; });
+    Frame().Show(WindowId::GameForm);
+    Click("GroupPushForm_1");
+    ASSERT_TRUE(IsChecked("GroupPushForm_1"));
+    EXPECT_FALSE(IsShown("menuChangeWindow_1"));
+    EXPECT_EQ(hint(), "Copy selected text to the clipboard");
+}
+
 TEST_F(MainWindowTest, TheStartScreenGoesAsSoonAsTheUserTurnsElsewhere)
 {
     const std::function<void()> turns[] = {
