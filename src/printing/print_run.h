@@ -18,7 +18,7 @@ std::vector<int> RowHeights(const Grid& grid);
 class PrintRun {
 public:
     PrintRun(Workspace& workspace, Shell& shell);
-    /// Drops a job that was opened but given nothing to print.
+    /// Drops a job that is neither sent nor held: one opened but given nothing to print, or one that failed to go.
     ~PrintRun();
     Q_DISABLE_COPY_MOVE(PrintRun)
 
