@@ -162,11 +162,11 @@ void Printer::NewPage()
 
 void Printer::EndDoc()
 {
-    const std::optional<Job> job = std::exchange(open_, std::nullopt);
+    if (open_)
+        Send(*open_);
+    open_.reset();
     if (std::exchange(held_, std::nullopt))
         emit HoldingChanged(false);
-    if (job)
-        Send(*job);
 }
 
 void Printer::KillDoc()

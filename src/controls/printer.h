@@ -45,7 +45,8 @@ public:
     [[nodiscard]] bool BeginDoc(QWidget* parent);
     void Draw(Drawing drawing);
     void NewPage();
-    /// Sends the open job, if there is one. Even after a failure no page is held any more.
+    /// Sends the open job, if there is one. A job that fails to go stays open, and a held page stays held, so that
+    /// nothing printed is lost: the next EndDoc sends it whole.
     void EndDoc();
     /// Drops the open job unsent, unless its page is held.
     void KillDoc();

@@ -9,6 +9,11 @@
 
 namespace volley {
 
+bool OffersTeamForm(const Workspace& workspace, const Shell& shell)
+{
+    return workspace.open && !shell.IsOpen(WindowId::GameForm);
+}
+
 MainMenus::MainMenus(Workspace& workspace, Shell& shell, ChildArea& area, TeamCommands& teams)
     : workspace_(workspace), shell_(shell), area_(area), teams_(teams), backups_(workspace, shell),
       menus_(shell.Widget())
@@ -112,7 +117,7 @@ void MainMenus::Refresh()
     menus_["OpenFileList2"].setText("2: " + Literal(settings.recentTeams[1]));
     menus_["menuPath"].setText(Literal(settings.startFolder));
 
-    menus_["menuChangeWindow_1"].setVisible(hasTeam && !shell_.IsOpen(WindowId::GameForm));
+    menus_["menuChangeWindow_1"].setVisible(OffersTeamForm(workspace_, shell_));
     menus_["menuChangeWindow_2"].setVisible(shell_.IsOpen(WindowId::GameForm));
     menus_["menuChangeWindow_3"].setVisible(shell_.IsOpen(WindowId::StatViewer));
     menus_["menuChangeWindow_7"].setVisible(shell_.IsOpen(WindowId::GraphViewer));
@@ -130,8 +135,7 @@ void MainMenus::PrintForm()
         return ShowMessage(shell_.Widget(), "No forms to print. Open the team form, game form or stat viewer first");
     if (!workspace_.printer.ShowPrintDialog(shell_.Widget()))
         return;
-    if (area_.Working() != WindowId::GraphViewer)
-        workspace_.printer.EndDoc();
+    workspace_.printer.EndDoc();
     shell_.Run(Shell::Edit::Print);
 }
 

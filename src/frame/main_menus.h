@@ -7,6 +7,10 @@
 
 namespace volley {
 
+/// Whether the Window menu offers the Team Form: while a team is open, and the Game Form, which it stands behind, is
+/// not.
+bool OffersTeamForm(const Workspace& workspace, const Shell& shell);
+
 class MainMenus {
 public:
     MainMenus(Workspace& workspace, Shell& shell, ChildArea& area, TeamCommands& teams);

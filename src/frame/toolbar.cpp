@@ -5,6 +5,7 @@
 #include "controls/messages.h"
 #include "controls/twips.h"
 #include "frame/errors.h"
+#include "frame/main_menus.h"
 #include "frame/progress.h"
 
 #include <QPainter>
@@ -215,7 +216,7 @@ QString Toolbar::PrintHint() const
 
 QString Toolbar::CopyHint() const
 {
-    const bool court = area_.Working() == WindowId::TeamForm && !shell_.IsOpen(WindowId::GameForm) &&
+    const bool court = area_.Working() == WindowId::TeamForm && OffersTeamForm(workspace_, shell_) &&
                        shell_.Find<TeamWindow>()->ShowsCourt();
     return court ? "Copy the current field layout to the clipboard" : "Copy selected text to the clipboard";
 }

@@ -106,10 +106,18 @@ std::optional<int> PrintRun::SelectLeaderRows()
 
 bool PrintRun::CheckHeldPage(const PrintedReport& report)
 {
-    if (!printer_.IsHolding() || FitsOnHeldPage(report, Settings(), *printer_.Held()))
+    start_ = printer_.Held();
+    if (!start_ || FitsOnHeldPage(report, Settings(), *start_))
         return true;
     viewer_.ShowHint("New data extends past the current page.  Sending last page to the printer. Please wait...");
-    return SendJob() && OpenJob();
+    start_.reset();
+    if (SendJob())
+        return OpenJob();
+    if (!GoOnAfterFailure())
+        return false;
+    // The held page stays in the job, so that it goes out whole with this report on the page after it.
+    printer_.NewPage();
+    return true;
 }
 
 bool PrintRun::CheckFonts()
@@ -130,6 +138,11 @@ bool PrintRun::SendJob()
     if (Attempt(&viewer_, send))
         return true;
     viewer_.ShowHint(Cancelled);
+    return false;
+}
+
+bool PrintRun::GoOnAfterFailure()
+{
     return AskOkCancel(&viewer_, "Do you want to continue ?", {.icon = QMessageBox::Warning});
 }
 
@@ -177,7 +190,7 @@ void PrintRun::Print(PrintedReport report)
     const auto hide = qScopeGuard([&] { pageBreak.hide(); });
 
     const PrintSettings settings = Settings();
-    Printout printout = LayOutPages(std::move(report), settings, printer_.Held(), Events(job));
+    Printout printout = LayOutPages(std::move(report), settings, start_, Events(job));
     for (PrintedPage& page : printout.pages) {
         if (&page != &printout.pages.front())
             printer_.NewPage();
@@ -192,7 +205,12 @@ void PrintRun::Print(PrintedReport report)
     if (!setup_.pageBreak)
         return printer_.Hold(printout.end);
     viewer_.ShowHint("Sending page to the printer.  Please wait..");
-    SendJob();
+    if (SendJob())
+        return;
+    GoOnAfterFailure();
+    // A job that holds earlier reports is kept, with this one on it.
+    if (printer_.IsHolding())
+        printer_.Hold(printout.end);
 }
 
 } // namespace volley

@@ -18,7 +18,7 @@ std::vector<int> RowHeights(const Grid& grid);
 class PrintRun {
 public:
     PrintRun(Workspace& workspace, Shell& shell);
-    /// Drops a job that was opened but given nothing to print.
+    /// Drops a job that is neither sent nor held: one opened but given nothing to print, or one that failed to go.
     ~PrintRun();
     Q_DISABLE_COPY_MOVE(PrintRun)
 
@@ -30,7 +30,9 @@ private:
     std::optional<int> SelectLeaderRows();
     bool CheckHeldPage(const PrintedReport& report);
     bool CheckFonts();
+    /// False when the job could not go, which is reported.
     bool SendJob();
+    bool GoOnAfterFailure();
 
     PrintedReport ReadReport(int lastRow) const;
     PrintSettings Settings() const { return {setup_, printer_.CurrentPaper(), fonts_}; }
@@ -44,6 +46,8 @@ private:
     ViewerWindow& viewer_;
     Grid& grid_;
     const ReportFonts fonts_;
+    /// Where the report begins: below the reports on the held page, or else at the top of a page of its own.
+    std::optional<HeldPage> start_;
 };
 
 } // namespace volley

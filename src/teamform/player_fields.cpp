@@ -86,16 +86,20 @@ QLayout* PlayerFields::MakeDetails(const Hints& hints)
 
 QWidget* PlayerFields::MakePosition(const Hints& hints)
 {
-    auto* panel = Make<QWidget>("PanelPosition");
-    auto* layout = new QHBoxLayout(panel);
+    // The panel lies behind the box rather than holding it, so that it can be hidden while the box stays.
+    auto* place = new QWidget;
+    auto* layout = new QGridLayout(place);
     layout->setContentsMargins({});
-    layout->addWidget(position_);
+    auto* panel = Make<QWidget>("PanelPosition");
+    layout->addWidget(panel, 0, 0);
+    layout->addWidget(position_, 0, 0);
+    position_->raise();
 
     const char* hint = "Click the down arrow to display a list of positions or just type in your own selection.";
     hints.OnHover(panel, hint);
     HintOnFocusAndHover(hints, position_, hint);
     connect(position_, &PositionBox::Edited, this, &PlayerFields::Edited);
-    return panel;
+    return place;
 }
 
 QLayout* PlayerFields::MakeNotes(const Hints& hints)

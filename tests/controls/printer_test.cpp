@@ -3,6 +3,7 @@
 #include "support/printing.h"
 #include "support/widget_test.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -92,13 +93,18 @@ TEST_F(PrinterTest, AHeldPageOutlastsAnotherJobAndOverwritesNothing)
     EXPECT_THAT(PdfText("out (2).pdf"), Holds("report"));
 }
 
-TEST_F(PrinterTest, AJobThatCannotBeSentIsAPrinterError)
+TEST_F(PrinterTest, AJobThatCannotBeSentIsAPrinterErrorAndStaysToBeSentLater)
 {
     ExpectDialog(PrintDialog, SaveAsPdf("gone/out.pdf"));
     HoldWord("report");
     EXPECT_THAT([&] { printer_.EndDoc(); },
                 testing::Throws<FileError>(testing::Property(&FileError::Number, ErrorNumber::Printer)));
+    EXPECT_TRUE(printer_.IsHolding());
+
+    ASSERT_TRUE(QDir().mkpath(Path("gone")));
+    printer_.EndDoc();
     EXPECT_FALSE(printer_.IsHolding());
+    EXPECT_THAT(PdfText("gone/out.pdf"), Holds("report"));
 }
 
 TEST_F(PrinterTest, AWideWindowIsShrunkToThePrintableArea)

@@ -138,8 +138,8 @@ TEST(LiveRules, AUserStatCountsTowardsATotalOnlyUnderItsName)
 
 TEST(ShortLabels, StandForTheEntryTheyWereMadeFrom)
 {
-    const QStringList entries{"Ann Lee", "12 Bea Cruz", "     7 Cy", "Dot", "     Eve Fox"};
-    const QStringList labels{"AL", " 12", " 7", "D", "EF"};
+    const QStringList entries{"Ann Lee", "12 Bea Cruz", "     7 Cy", "Dot", "     Eve Fox", "Gus  Hay"};
+    const QStringList labels{"AL", " 12", " 7", "D", "EF", "G "};
     for (int place = 0; place < entries.size(); ++place) {
         EXPECT_EQ(ShortLabel(entries[place]), labels[place]);
         EXPECT_EQ(FindByShortLabel(entries, labels[place]), place);

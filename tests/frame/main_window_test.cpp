@@ -1,3 +1,4 @@
+#include "controls/grid.h"
 #include "controls/look.h"
 #include "support/app_test.h"
 #include "support/printing.h"
@@ -317,6 +318,42 @@ TEST_F(MainWindowTest, FormfeedSendsTheHeldPage)
     EXPECT_THAT(PdfText("held.pdf"), Holds("Kills"));
     EXPECT_EQ(TeamStatus(), "Printing Complete");
     EXPECT_FALSE(IsShown("mnuEjectPrint"));
+}
+
+TEST_F(MainWindowTest, PrintFormSendsTheHeldPageBeforeItPrintsTheChart)
+{
+    ShowReport();
+    Shared().pageSetup.pageBreak = false;
+    ExpectDialog(PrintDialog, SaveAsPdf("held.pdf"));
+    Click("Picture1/GroupEdit3D1_0");
+    Frame().Load<ViewerWindow>().ReportGrid().Select({0, 1, 2, 1});
+    Menu("mnuGraph");
+    ASSERT_TRUE(IsChecked("GroupPushForm_5"));
+
+    ExpectDialog(PrintDialog, SaveAsPdf("chart.pdf"));
+    Menu("Mainmenu/mnuPrint");
+    EXPECT_THAT(PdfText("held.pdf"), Holds("Kills"));
+    EXPECT_EQ(PdfPages("chart.pdf").size(), 1);
+    EXPECT_FALSE(IsShown("mnuEjectPrint"));
+}
+
+TEST_F(MainWindowTest, TheCopyHintNamesTheFieldLayoutWhileTheWindowListOffersTheTeamFormAndItsCourtIsShown)
+{
+    Click("Help3D1");
+    const auto hint = [] {
+        Hover("Picture1/GroupEdit3D1_1");
+        return TeamStatus();
+    };
+    EXPECT_EQ(hint(), "Copy selected text to the clipboard");
+    Click("cmdField");
+    EXPECT_EQ(hint(), "Copy the current field layout to the clipboard");
+
+    Window().Register(WindowId::GameForm, [] { return new Quiet; });
+    Frame().Show(WindowId::GameForm);
+    Click("GroupPushForm_1");
+    ASSERT_TRUE(IsChecked("GroupPushForm_1"));
+    EXPECT_FALSE(IsShown("menuChangeWindow_1"));
+    EXPECT_EQ(hint(), "Copy selected text to the clipboard");
 }
 
 TEST_F(MainWindowTest, TheStartScreenGoesAsSoonAsTheUserTurnsElsewhere)

@@ -1,6 +1,8 @@
 #include "frame/progress.h"
 #include "report_test.h"
 
+#include <QDir>
+
 #include <map>
 
 namespace volley {
@@ -179,6 +181,71 @@ TEST_F(ReportPrintingTest, EveryCommandThatEndsTheJobSendsTheHeldPage)
         EXPECT_EQ(PdfText("held.pdf").count("Tigers Season"), 1);
         EXPECT_FALSE(OffersFormfeed());
     }
+}
+
+TEST_F(ReportPrintingTest, AHeldSheetThatCannotBeSentStaysHeldWhole)
+{
+    const std::function<void()> sends[] = {[] { Press(Qt::CTRL | Qt::Key_E); }, [] { Menu("mnuEjectPrint"); },
+                                           [this] {
+                                               ShowGrid(45, 2);
+                                               ExpectDialog(PrintDialog, SaveAsPdf("next.pdf"));
+                                               ClickPrint();
+                                           }};
+    for (const auto& send : sends) {
+        SCOPED_TRACE(&send - sends);
+        QDir(Path("later")).removeRecursively();
+        ShowKills();
+        Settings().pageBreak = false;
+        PrintTo("later/held.pdf");
+        ClickPrint();
+
+        const std::function<void()> failures[] = {[] { Menu("frmListbox/mnuPrint_3"); }, [] { Menu("mnuEjectPrint"); },
+                                                  [this] {
+                                                      Settings().pageBreak = true;
+                                                      ExpectMessage("Do you want to continue ?");
+                                                      ClickPrint();
+                                                      Settings().pageBreak = false;
+                                                  }};
+        const double end = Shared().printer.Held().value().y;
+        for (const auto& fail : failures) {
+            ExpectError(ErrorNumber::Printer);
+            fail();
+            EXPECT_TRUE(OffersFormfeed());
+            EXPECT_TRUE(Shared().printer.IsHolding());
+        }
+        EXPECT_GT(Shared().printer.Held().value().y, end + 1000);
+        ASSERT_TRUE(QDir().mkpath(Path("later")));
+
+        send();
+        ASSERT_EQ(PdfPages("later/held.pdf").size(), 1);
+        EXPECT_EQ(PdfText("later/held.pdf").count("Tigers Season"), 3);
+        EXPECT_EQ(OffersFormfeed(), &send == &sends[2]);
+    }
+}
+
+TEST_F(ReportPrintingTest, AReportThatFindsTheHeldSheetUnsendableFollowsItOnAPageOfItsOwn)
+{
+    ShowKills();
+    Settings().pageBreak = false;
+    PrintTo("later/held.pdf");
+    ClickPrint();
+    ShowGrid(45, 2);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        ExpectError(ErrorNumber::Printer);
+        ExpectMessage("Do you want to continue ?", answer);
+        ClickPrint();
+        EXPECT_TRUE(OffersFormfeed());
+    }
+    EXPECT_EQ(ViewerStatus(), "Printing complete");
+
+    ASSERT_TRUE(QDir().mkpath(Path("later")));
+    Press(Qt::CTRL | Qt::Key_E);
+    const QStringList pages = PdfPages("later/held.pdf");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].count("Tigers Season"), 2);
+    EXPECT_THAT(pages[0], Not(Holds("r0c0")));
+    EXPECT_THAT(pages[1], AllOf(Holds("Big"), Holds("r0c0"), Holds("r44c1")));
+    EXPECT_FALSE(OffersFormfeed());
 }
 
 TEST_F(ReportPrintingTest, ThePageBreakBoxOfTheProgressWindowDecidesThisVeryRun)

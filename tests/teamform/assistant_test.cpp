@@ -29,6 +29,24 @@ TEST_F(AssistantTest, AStepBlinksFiveTimesAndChangesItsTextInTheThirdPass)
     EXPECT_EQ(Find("txtAddress").geometry(), neighbour);
 }
 
+TEST_F(AssistantTest, ThePositionStepBlinksOnlyThePanelBehindThePositionBox)
+{
+    StartAt(25);
+    const QRect place = Find("cmbPosition").geometry();
+    int pauses = 0;
+    desktop.duringPause = [&] {
+        ++pauses;
+        EXPECT_FALSE(IsShown("PanelPosition"));
+        EXPECT_TRUE(IsShown("cmbPosition"));
+        EXPECT_EQ(Find("cmbPosition").geometry(), place);
+    };
+    Click("cmdHelpNext_1");
+    EXPECT_EQ(pauses, 5);
+    EXPECT_THAT(Text("txtHelp"), Holds("Select Position"));
+    EXPECT_TRUE(IsShown("PanelPosition"));
+    EXPECT_EQ(Find("frmTeamsOpen").focusWidget()->objectName(), "cmbPosition");
+}
+
 TEST_F(AssistantTest, EnterLeadsThroughAllStepsAndOnToTheNextPlayer)
 {
     int pauses = 0;

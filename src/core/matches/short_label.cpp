@@ -10,7 +10,9 @@ QString ShortLabel(const QString& entry)
     const QString text = TrimBlanks(entry);
     if (const double number = LeadingNumber(text); number > 0)
         return SignedNumber(number);
-    return text.left(1) + text.section(u' ', 1).left(1);
+    // The character after the first blank, even when that is a blank too.
+    const qsizetype blank = text.indexOf(u' ');
+    return text.left(1) + (blank < 0 ? QString() : text.mid(blank + 1, 1));
 }
 
 std::optional<int> FindByShortLabel(const QStringList& entries, const QString& label)
