@@ -101,6 +101,17 @@ TEST_F(SeasonReportTest, APlayersReportAsItIsWritten)
                             ":KEY:", "[K%]-Kill Efficiency \t[K/G]-Kills/Game \t", ":ENDKEY:"));
 }
 
+TEST_F(SeasonReportTest, AFigureJustBelowAHalfIsRoundedDown)
+{
+    Put("tigers.2",
+        "Bea\r\n" +
+            Block(1, {{1, {1, 1}, {{Digs, 1381}, {Games, 99}, {Kills, 119}, {AttackErrors, 48}, {Attacks, 364}}}}));
+    Show({DigsPerGame, KillEfficiency});
+    EXPECT_THAT(Rows("Bea"), ElementsAre("Owls|19.505|13.949", "Totals|19.505|13.949"));
+    Turn({Percentages}, false);
+    EXPECT_THAT(Rows("Bea"), ElementsAre("Owls|0.195|13.949", "Totals|0.195|13.949"));
+}
+
 TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
 {
     request.definition.fromDate = "09/08/26 ";
