@@ -89,6 +89,11 @@ TEST(LeagueMerge, ADamagedFileIsReadUpToTheDamage)
     EXPECT_EQ(file.note, "no header");
     EXPECT_EQ(file.rows.size(), 1U);
     EXPECT_EQ(file.failure, ErrorNumber::IllegalCall);
+
+    const LeagueTeam tooLarge = ParseLeagueTeam(
+        "big.lea", LeagueLines({"|Big|", "Big:1", "Ann\tBig:1\t1\t", "Bea\tBig:1\t1E+39\t", "Cy\tBig:1\t1\t"}));
+    EXPECT_EQ(tooLarge.rows.size(), 1U);
+    EXPECT_EQ(tooLarge.failure, ErrorNumber::Overflow);
 }
 
 } // namespace

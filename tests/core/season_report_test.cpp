@@ -247,6 +247,11 @@ TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(Says("Error  62 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
 
+    Put("tigers.2",
+        "Bea\r\n" + Block(1, {{1, {1, 1}, {{Kills, 2}}}}) + "Game# ,| 2\r\n" + QByteArray("1,1E+39,\r\n").repeated(6));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(Says("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+
     Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(Field(&DataWarning::text, Holds("Possible Problem with Game #  2\n"))));
