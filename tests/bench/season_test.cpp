@@ -23,7 +23,7 @@ TEST_F(Season, AgreesWithItself)
     ASSERT_EQ(matches.Count(), 4);
     for (int number = 1; number <= matches.Count(); ++number) {
         const Match match = matches.Record(number);
-        const MatchStats totals = matches.Totals(number).Parse(9);
+        const MatchStats totals = matches.Totals(number).Parse(9).stats;
         ASSERT_EQ(match.lineup.size(), 14U);
         EXPECT_EQ(std::max(WholeNumber(match.header.gamesWon.own), WholeNumber(match.header.gamesWon.opponent)), 3);
         EXPECT_EQ(totals[MatchSlot].Total(Stat::Assists), totals[MatchSlot].Total(Stat::Kills));

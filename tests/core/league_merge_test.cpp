@@ -55,6 +55,8 @@ TEST(LeagueMerge, ComputesTheStandingsOfAnyRecord)
         {"14U: Wins=Blue:2026 Wins=  1 Losses=  2 Ties=  1 Scored=  6 Given=  8",
          "14U: Wins=Blue|2026|1|2|1|0.375|6|8|0.8:1|1.5|2.0|"},
         {"New:\t2026 Wins=  0 Losses=  0 Ties=  0 Scored=  0 Given=  0", "New|2026|0|0|0|0.000|0|0|0.0:1|0|0|"},
+        // Quotients of counts, rounded as the fractions they are: 7 / 20 is a half, which no single holds.
+        {"Reds:2026 Wins=  7 Losses=  13 Ties=  0 Scored=  7 Given=  20", "Reds|2026|7|13|0|0.350|7|20|0.4:1|0.4|1.0|"},
         {"nonsense", "nonsense||0|0|0|0.000|0|0|0.0:1|0|0|"},
     };
     for (const auto& [record, cells] : cases) {
@@ -89,6 +91,11 @@ TEST(LeagueMerge, ADamagedFileIsReadUpToTheDamage)
     EXPECT_EQ(file.note, "no header");
     EXPECT_EQ(file.rows.size(), 1U);
     EXPECT_EQ(file.failure, ErrorNumber::IllegalCall);
+
+    const LeagueTeam tooLarge = ParseLeagueTeam(
+        "big.lea", LeagueLines({"|Big|", "Big:1", "Ann\tBig:1\t1\t", "Bea\tBig:1\t1E+39\t", "Cy\tBig:1\t1\t"}));
+    EXPECT_EQ(tooLarge.rows.size(), 1U);
+    EXPECT_EQ(tooLarge.failure, ErrorNumber::Overflow);
 }
 
 } // namespace

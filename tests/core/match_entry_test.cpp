@@ -83,6 +83,12 @@ TEST(StatSheets, RatingsFollowTheRotationShownAndAreStoredWithIt)
 
     sheet.SwitchRotation(2);
     EXPECT_EQ(sheet.Text(PassingRating), "0");
+
+    // A box's rating is rounded as the fraction of its counts: 201 / 200 is a half, which no single holds.
+    StatSheet half = SheetOfANewPlayer();
+    half.Enter(Serves, "200");
+    half.Enter(ServeRatingPoints, "201");
+    EXPECT_EQ(half.Text(ServeRating), "1.01");
 }
 
 TEST(StatEntry, EnterWalksTheMarkedBoxes)

@@ -235,6 +235,17 @@ TEST_F(MatchLists, TheSummaryOfOneGameCountsThatGameWhereItWasPlayed)
     EXPECT_EQ(Rows(Summary()).last(), "Team Totals|| 0/ 0/ 0| 0| 0|0|0");
 }
 
+TEST_F(MatchLists, TheSummaryRefusesATeamRecordTooLargeToHold)
+{
+    const MatchFile damaged("1|Owls|||3|0|||Season\r\n|\r\n" + QByteArray("1|1E+39|\r\n").repeated(6) + "|\r\n");
+    try {
+        CompileMatchSummary(request, damaged);
+        ADD_FAILURE() << "no overflow";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::Overflow);
+    }
+}
+
 TEST_F(MatchLists, TheScheduleListsEveryMatchWithItsScores)
 {
     Show({}, {TrimOpponentNames, ShowGameTypes});

@@ -101,6 +101,17 @@ TEST_F(SeasonReportTest, APlayersReportAsItIsWritten)
                             ":KEY:", "[K%]-Kill Efficiency \t[K/G]-Kills/Game \t", ":ENDKEY:"));
 }
 
+TEST_F(SeasonReportTest, AFigureJustBelowAHalfIsRoundedDown)
+{
+    Put("tigers.2",
+        "Bea\r\n" +
+            Block(1, {{1, {1, 1}, {{Digs, 1381}, {Games, 99}, {Kills, 119}, {AttackErrors, 48}, {Attacks, 364}}}}));
+    Show({DigsPerGame, KillEfficiency});
+    EXPECT_THAT(Rows("Bea"), ElementsAre("Owls|19.505|13.949", "Totals|19.505|13.949"));
+    Turn({Percentages}, false);
+    EXPECT_THAT(Rows("Bea"), ElementsAre("Owls|0.195|13.949", "Totals|0.195|13.949"));
+}
+
 TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
 {
     request.definition.fromDate = "09/08/26 ";
@@ -235,6 +246,11 @@ TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
     Put("tigers.2", "Bea\r\nGame# ,| 2\r\n1,2,\r\n");
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(Says("Error  62 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+
+    Put("tigers.2",
+        "Bea\r\n" + Block(1, {{1, {1, 1}, {{Kills, 2}}}}) + "Game# ,| 2\r\n" + QByteArray("1,1E+39,\r\n").repeated(6));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(Says("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
 
     Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
     EXPECT_THAT(Compile(), IsEmpty());

@@ -3,6 +3,7 @@
 #include "core/matches/player_file.h"
 #include "core/reports/report.h"
 #include "core/settings/installation.h"
+#include "core/stats/league_file.h"
 #include "core/team/team_file.h"
 #include "support/folder_test.h"
 
@@ -57,6 +58,45 @@ TEST(StatVectors, ACountLandsInItsElementAndInEveryTotal)
                                              {170, "2"}, {178, "1"}, {202, "1"}, {234, "1"}, {258, "2"},  {282, "2"}};
     EXPECT_EQ(filled, expected);
     EXPECT_EQ(StatVector::Parse(vector.Format('|').toStdString(), '|', 7), vector);
+}
+
+template <typename Read>
+std::optional<ErrorNumber> ErrorOf(const Read& read)
+{
+    try {
+        read();
+    } catch (const FileError& error) {
+        return error.Number();
+    }
+    return std::nullopt;
+}
+
+TEST(StoredFigures, AValueTooLargeForASingleIsRefusedWhereverItIsRead)
+{
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"3.4E+38", 3.4E+38F},    {"-3.402823E+38", -3.402823E+38F}, {"1E+39", std::nullopt}, {"-1e39", std::nullopt},
+        {"3.5E38", std::nullopt}, {"1e999", std::nullopt},           {"1e-999", 0.F},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const std::string slot = "7," + std::string(text) + ",2,";
+        const std::optional<ErrorNumber> failure = value ? std::nullopt : std::optional(ErrorNumber::Overflow);
+        EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(StatVector::Parse(slot, ',', 1).Total(Stat::Attacks), value); }), failure);
+        EXPECT_EQ(ErrorOf([&] {
+                      const QString line = "Ann\tTigers:2026\t7\t" + QString(text) + "\t2\t";
+                      EXPECT_EQ(LeagueRow::Parse(line).values[Stat::Attacks], value);
+                  }),
+                  failure);
+
+        // The Game Form shows what it read before such a value, and nothing after it.
+        const HeldMatchStats held = SlotLines{.lines = {"1,", slot, "3,"}, .separator = ','}.Parse(1);
+        EXPECT_EQ(held.tooLarge, !value);
+        EXPECT_EQ(held.stats[1].Total(Stat::Kills), 7);
+        EXPECT_EQ(held.stats[1].Total(Stat::Attacks), value.value_or(0));
+        EXPECT_EQ(held.stats[1].Total(Stat::AttackErrors), value ? 2 : 0);
+        EXPECT_EQ(held.stats[2].Total(Stat::Kills), value ? 3 : 0);
+        EXPECT_EQ(held.stats[0].Total(Stat::Kills), 1);
+    }
 }
 
 TEST(MatchFiles, ARecordIsNineLinesWhateverWasTyped)

@@ -3,6 +3,8 @@
 #include "core/text/numbers.h"
 #include "support/folder_test.h"
 
+#include <iomanip>
+
 namespace volley {
 namespace {
 
@@ -74,11 +76,43 @@ TEST(Numbers, DigitPatterns)
         {2.5F, "####0", "3"},        {.4F, "####0", "0"},         {.5F, "####0", "1"},
         {-.4F, "####0", "0"},        {-.0004F, "0.000", "0.000"}, {-.25F, "0.0", "-0.3"},
         {99.996F, "#.00", "100.00"}, {1234567, "##0", "1234567"}, {.0625F, "0.000", "0.063"},
-        {1.005F, "#.00", "1.01"},    {.00004F, "#.00", ".00"},    {.005F, "#.00", ".01"},
-        {100.2F, "##0", "100"},
+        {.00004F, "#.00", ".00"},    {100.2F, "##0", "100"},
     };
     for (const auto& [value, pattern, text] : cases)
         EXPECT_EQ(FormatDigits(value, pattern), text) << value << " in " << pattern;
+}
+
+TEST(Numbers, ASingleIsRoundedOnceFromTheValueItHolds)
+{
+    const auto below = [](float value) { return std::nextafter(value, 0.F); };
+    const auto above = [](float value) { return std::nextafter(value, 2 * value); };
+    const std::tuple<float, const char*, const char*> cases[] = {
+        // Percentages times 100, and every stat's whole number.
+        {19.505494F, "#####0.000", "19.505"},
+        {below(19.5625F), "#####0.000", "19.562"},
+        {19.5625F, "#####0.000", "19.563"},
+        {above(19.5625F), "#####0.000", "19.563"},
+        {below(2.5F), "####0", "2"},
+        {2.5F, "####0", "3"},
+        {-2.5F, "####0", "-3"},
+        {above(2.5F), "####0", "3"},
+        // Percentages as fractions, averages, and counts with a fraction.
+        {13.949495F, "#####0.000", "13.949"},
+        {below(.0625F), "#####0.000", "0.062"},
+        {.0625F, "#####0.000", "0.063"},
+        {above(.0625F), "######.000", ".063"},
+        {below(.1875F), "######.000", ".187"},
+        {.1875F, "######.000", ".188"},
+        {-.1875F, "#####0.000", "-0.188"},
+        {1.005F, "#.00", "1.00"},
+        {.005F, "#.00", ".00"},
+        {123456789, "####0", "123456792"},
+    };
+    for (const auto& [value, pattern, text] : cases)
+        EXPECT_EQ(FormatDigits(value, pattern), text) << std::setprecision(9) << value << " in " << pattern;
+
+    // A quotient of counts stands for the fraction: 29 / 200 is the half that a double only comes near.
+    EXPECT_EQ(FormatDigits(29. / 200, "##.##"), ".15");
 }
 
 TEST(Dates, MonthComesFirstOnTheRealCalendar)

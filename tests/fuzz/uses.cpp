@@ -143,14 +143,18 @@ void UseMatches(const MatchFile& matches)
 {
     if (const std::optional<TeamRecord> record = CalcTeamRecord(matches))
         record->Ratio();
-    Store(CompileMatchSummary(Request(), matches).report);
+    try {
+        Store(CompileMatchSummary(Request(), matches).report);
+    } catch (const FileError& error) {
+        Require(error.Number() == ErrorNumber::Overflow, "only a figure too large to hold stops the summary");
+    }
     Store(CompileMatchSchedule(Request(), matches, MatchNotes::Included).report);
     CompileLeagueFile(Request(), Today);
     if (matches.Count() == 0)
         return;
 
     Match match = matches.Record(1);
-    const MatchStats totals = matches.Totals(1).Parse(1);
+    const MatchStats totals = matches.Totals(1).Parse(1).stats;
     match.header.date = StepDate(match.header.date, 1);
     match.header.time = StepTime(match.header.time, -1);
     TakeOpponentPoints(match.header, totals);
@@ -166,7 +170,8 @@ void UsePlayer(const PlayerFile& player)
     request.subject = "Ann";
     UseRequest(request);
 
-    const MatchStats stats = player.Blocks().empty() ? EmptyMatchStats(1) : player.Blocks().front().stats.Parse(1);
+    const MatchStats stats =
+        player.Blocks().empty() ? EmptyMatchStats(1) : player.Blocks().front().stats.Parse(1).stats;
     ShowInGameForm(stats);
     Store(CompileMatchReport(request, {}, {{request.team.players[0], "Ann", [&] { return stats; }}}));
     const PlayerFile saved(player.Rewritten("Ann", 1, &stats));

@@ -90,14 +90,14 @@ Match GameFormTest::StoredMatch(int number) const
 
 MatchStats GameFormTest::StoredTotals(int number) const
 {
-    return MatchFile(Bytes("tigers.GAM")).Totals(number).Parse(AttackTypes);
+    return MatchFile(Bytes("tigers.GAM")).Totals(number).Parse(AttackTypes).stats;
 }
 
 std::optional<MatchStats> GameFormTest::StoredStats(int player, int match) const
 {
     const PlayerFile file(Bytes("tigers." + QString::number(player)));
     const PlayerBlock* block = file.Find(match);
-    return block ? std::optional(block->stats.Parse(AttackTypes)) : std::nullopt;
+    return block ? std::optional(block->stats.Parse(AttackTypes).stats) : std::nullopt;
 }
 
 } // namespace volley

@@ -218,6 +218,27 @@ TEST_F(GameFormTest, ADamagedPlayerFileIsWarnedOfAndMended)
     EXPECT_EQ(StoredStats(1, 1).value()[MatchSlot].Total(Digs), 7);
 }
 
+TEST_F(GameFormTest, AFigureTooLargeToHoldEndsTheReadingOfItsStats)
+{
+    const QByteArray before = QByteArray("0,").repeated(NumberOf(Games));
+    PutMatch("Eagles", {{"1"}});
+    Put("tigers.GAM", Bytes("tigers.GAM")
+                          .replace("\r\n" + QByteArray("0|").repeated(NumberOf(Games) + 2),
+                                   "\r\n" + QByteArray(before).replace(',', '|') + "5|1E+39|"));
+    Put("tigers.1", "Ann\r\nGame# ,| 1\r\n" + (before + "4,2,3.5E+38,1,\r\n").repeated(6));
+    ExpectError(ErrorNumber::Overflow);
+    Open();
+    Click("Periods3D2_0");
+    EXPECT_EQ(Text(Box(Games)), "5");
+    EXPECT_EQ(Text(Box(CenterlineViolations)), "0");
+
+    Choose("lstOrder", "Ann");
+    EXPECT_EQ(Text(Box(Games)), "4");
+    EXPECT_EQ(Text(Box(CenterlineViolations)), "2");
+    EXPECT_EQ(Text(Box(BallHandlingErrors)), "0");
+    EXPECT_EQ(Text(Box(User2)), "0");
+}
+
 TEST_F(GameFormTest, AMatchThatIsCutShortIsListedAndCompletedBySaving)
 {
     PutMatch("Eagles", {{"1"}});

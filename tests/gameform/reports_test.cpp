@@ -26,7 +26,7 @@ protected:
         const MatchFile matches(Bytes("tigers.GAM"));
         const PlayerFile ann(Bytes("tigers.1"));
         const Match first{matches.Header(1), "Two\nlines", {}, {{"1"}, {"2", true}, {"4"}}};
-        Put("tigers.GAM", matches.With(1, first, ann.Find(1)->stats.Parse(small_season::AttackTypes)).Bytes());
+        Put("tigers.GAM", matches.With(1, first, ann.Find(1)->stats.Parse(small_season::AttackTypes).stats).Bytes());
 
         WriteLines("tigers.def", UserStatNames({"Tips"}).Lines());
         WriteLines("attack.dat", {"Other", "Quick"});

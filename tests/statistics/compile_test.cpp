@@ -142,6 +142,16 @@ TEST_F(CompileTest, DamagedFilesAndAFailedWriteAreReported)
     EXPECT_FALSE(Compile());
 }
 
+TEST_F(CompileTest, AFigureTooLargeToHoldEndsTheCompileAtItsPlayersFile)
+{
+    Put("tigers.2", "Bea\r\n" + small_season::Block(1, {{1, {1, 1}, {{Stat::Kills, 1}}}}) + "Game# ,| 2\r\n" +
+                        QByteArray("1,1E+39,\r\n").repeated(6));
+    ExpectFilter();
+    ExpectMessage("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2");
+    EXPECT_FALSE(Compile());
+    EXPECT_FALSE(Exists(Path("tigers.sts")));
+}
+
 TEST_F(CompileTest, TheLeagueFileIsReplacedOnlyByACompleteOne)
 {
     Shared().filter.away = false;

@@ -17,17 +17,23 @@ double RatingPoints(Stat rating, const StatValues& counts)
     return 3.0 * counts[Stat::ThreePointPasses] + 2.0 * counts[Stat::TwoPointPasses] + counts[Stat::OnePointPasses];
 }
 
+double Quotient(Stat rating, const StatValues& counts)
+{
+    const double attempts = Attempts(rating, counts);
+    return attempts > 0 ? RatingPoints(rating, counts) / attempts : 0;
+}
+
 } // namespace
 
 float Rating(Stat rating, const StatValues& counts)
 {
-    const double attempts = Attempts(rating, counts);
-    return attempts > 0 ? Single(RatingPoints(rating, counts) / attempts) : 0;
+    return Single(Quotient(rating, counts));
 }
 
 QString RatingText(Stat rating, const StatValues& counts)
 {
-    return Attempts(rating, counts) > 0 ? FormatDigits(Rating(rating, counts), "#0.00") : "0";
+    // The quotient of the counts, not the single it is stored as: 201 / 200 is the half that it stands for.
+    return Attempts(rating, counts) > 0 ? FormatDigits(Quotient(rating, counts), "#0.00") : "0";
 }
 
 StatValues BoxValues(const StatVector& stats, BreakdownCell cell)

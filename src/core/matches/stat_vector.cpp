@@ -1,16 +1,26 @@
 #include "core/matches/stat_vector.h"
 
+#include "core/files/file_error.h"
 #include "core/text/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace volley {
+
+float StoredValue(double value)
+{
+    const auto single = static_cast<float>(value);
+    if (std::isinf(single))
+        throw FileError(ErrorNumber::Overflow);
+    return single;
+}
 
 void ReadSlotLine(std::string_view line, char separator, std::span<float> values)
 {
     for (float& value : values) {
         const std::size_t length = std::ranges::find(line, separator) - line.begin();
-        value = length == 0 ? 0 : Single(LeadingNumber(line.substr(0, length)));
+        value = length == 0 ? 0 : StoredValue(LeadingNumber(line.substr(0, length)));
         line.remove_prefix(std::min(length + 1, line.size()));
     }
 }
@@ -23,8 +33,13 @@ StatVector::StatVector(int attackTypeCount)
 StatVector StatVector::Parse(std::string_view line, char separator, int attackTypeCount)
 {
     StatVector vector(attackTypeCount);
-    ReadSlotLine(line, separator, vector.elements_);
+    vector.Read(line, separator);
     return vector;
+}
+
+void StatVector::Read(std::string_view line, char separator)
+{
+    ReadSlotLine(line, separator, elements_);
 }
 
 QByteArray StatVector::Format(char separator) const
@@ -88,12 +103,17 @@ StatVector SlotLines::Slot(int slot, int attackTypeCount) const
     return StatVector::Parse(lines[slot], separator, attackTypeCount);
 }
 
-MatchStats SlotLines::Parse(int attackTypeCount) const
+HeldMatchStats SlotLines::Parse(int attackTypeCount) const
 {
-    MatchStats stats;
-    for (int slot = 0; slot < SlotCount; ++slot)
-        stats[slot] = Slot(slot, attackTypeCount);
-    return stats;
+    HeldMatchStats held{.stats = EmptyMatchStats(attackTypeCount)};
+    for (int slot = 0; slot < SlotCount && !held.tooLarge; ++slot) {
+        try {
+            held.stats[slot].Read(lines[slot], separator);
+        } catch (const FileError&) {
+            held.tooLarge = true;
+        }
+    }
+    return held;
 }
 
 } // namespace volley

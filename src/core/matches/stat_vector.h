@@ -50,7 +50,11 @@ constexpr int ElementOf(Stat stat, BreakdownCell cell)
 }
 } // namespace layout
 
+/// A figure read from a file, as a stat holds it. One too large for single precision throws FileError (overflow).
+float StoredValue(double value);
+
 /// Fills `values` from the start of a stored slot line, reading no further than that takes. Missing values are 0.
+/// A value too large to hold throws, with the values before it filled.
 void ReadSlotLine(std::string_view line, char separator, std::span<float> values);
 
 class StatVector {
@@ -58,6 +62,8 @@ public:
     explicit StatVector(int attackTypeCount = 1);
 
     static StatVector Parse(std::string_view line, char separator, int attackTypeCount);
+    /// Fills the vector from a stored line, as ReadSlotLine does.
+    void Read(std::string_view line, char separator);
 
     /// The stored line, without its end: every element followed by `separator`.
     QByteArray Format(char separator) const;
@@ -90,13 +96,21 @@ using MatchStats = std::array<StatVector, SlotCount>;
 
 MatchStats EmptyMatchStats(int attackTypeCount);
 
+/// A match's stats as far as they could be held.
+struct HeldMatchStats {
+    MatchStats stats;
+    bool tooLarge = false; ///< A value too large to hold ended the reading: it and all after it are 0.
+};
+
 /// A match's six slot lines as they stand in a file: views into that file's bytes.
 struct SlotLines {
     std::array<std::string_view, SlotCount> lines;
     char separator = '|';
 
+    /// Throws FileError (overflow) at a value too large to hold.
     StatVector Slot(int slot, int attackTypeCount) const;
-    MatchStats Parse(int attackTypeCount) const;
+    /// Slot after slot, up to any value too large to hold.
+    HeldMatchStats Parse(int attackTypeCount) const;
 };
 
 } // namespace volley

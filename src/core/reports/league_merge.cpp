@@ -33,16 +33,17 @@ QStringList StandingsCells(const LeagueRecord& record, bool perMille)
     const MatchTally& tally = record.tally;
     const double matches = tally.Matches();
     const double share = matches > 0 ? (tally.wins + tally.ties / 2) / matches : 0;
-    const auto average = [&](double sum) { return matches > 0 ? FormatDigits(Single(sum / matches), "####0.0") : "0"; };
+    // Quotients of counts, rounded as the fractions that they are.
+    const auto average = [&](double sum) { return matches > 0 ? FormatDigits(sum / matches, "####0.0") : "0"; };
     return {record.team,
             record.year,
             ShortNumber(tally.wins),
             ShortNumber(tally.losses),
             ShortNumber(tally.ties),
-            perMille ? FormatDigits(Single(share * 1000), "####0") : FormatDigits(Single(share), "#####0.000"),
+            perMille ? FormatDigits(share * 1000, "####0") : FormatDigits(share, "#####0.000"),
             ShortNumber(tally.scored),
             ShortNumber(tally.given),
-            FormatDigits(Single(tally.given > 0 ? tally.scored / tally.given : 0), "####0.0") + ":1",
+            FormatDigits(tally.given > 0 ? tally.scored / tally.given : 0, "####0.0") + ":1",
             average(tally.scored),
             average(tally.given)};
 }

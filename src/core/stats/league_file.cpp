@@ -3,6 +3,7 @@
 #include "core/files/code_page.h"
 #include "core/files/file_error.h"
 #include "core/files/files.h"
+#include "core/matches/stat_vector.h"
 #include "core/stats/stat_rows.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
@@ -108,7 +109,7 @@ LeagueRow LeagueRow::Parse(const QString& line)
 
     LeagueRow row{fields[0], first < LabelFields ? QString() : fields.value(1)};
     for (const Stat stat : AllStats)
-        row.values[stat] = Single(LeadingNumber(fields.value(first + NumberOf(stat))));
+        row.values[stat] = StoredValue(LeadingNumber(fields.value(first + NumberOf(stat))));
     return row;
 }
 

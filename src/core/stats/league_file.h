@@ -72,7 +72,7 @@ struct LeagueRow {
     bool IsTeamTotals() const { return teamText.contains(LeagueTotalsMark); }
 
     QString Format() const;
-    /// Values that the line lacks are 0.
+    /// Values that the line lacks are 0. A value too large to hold throws FileError (overflow).
     static LeagueRow Parse(const QString& line);
 
     bool operator==(const LeagueRow&) const = default;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace volley {
 namespace {
@@ -69,6 +70,9 @@ struct Decimal {
     std::string digits;
     int point = 0;
 
+    Decimal() = default;
+
+    /// `value` to so many significant digits.
     Decimal(double value, int significant)
     {
         if (value == 0 || !std::isfinite(value))
@@ -79,6 +83,35 @@ struct Decimal {
         digits = text[0] + std::string(&text[2], significant - 1);
         digits.erase(digits.find_last_not_of('0') + 1);
         point = std::stoi(&text[significant + 2]) + 1;
+    }
+
+    /// The exact `value` rounded to so many decimals, a half away from zero.
+    static Decimal Rounded(float value, int decimals)
+    {
+        const double magnitude = std::abs(static_cast<double>(value));
+        if (magnitude == 0 || !std::isfinite(magnitude))
+            return {};
+        // A binary fraction has as many decimals as it has bits after the point, and the last of them is a 5. So
+        // the value lies on a half exactly when it has one bit more than the decimals asked for; then it is written
+        // out whole, and rounded up here. Any other value the conversion rounds to the nearest once.
+        const auto whole = [](double number) { return number == std::trunc(number); };
+        const bool half = whole(std::ldexp(magnitude, decimals + 1)) && !whole(std::ldexp(magnitude, decimals));
+        std::string text(std::numeric_limits<float>::max_exponent10 + decimals + 4, '\0');
+        const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed,
+                                        decimals + (half ? 1 : 0))
+                              .ptr;
+        text.resize(end - text.data());
+
+        Decimal decimal;
+        decimal.point = static_cast<int>(std::min(text.find('.'), text.size()));
+        std::erase(text, '.');
+        const std::size_t first = text.find_first_not_of('0');
+        if (first == std::string::npos)
+            return {};
+        decimal.digits = text.substr(first, text.find_last_not_of('0') + 1 - first);
+        decimal.point -= static_cast<int>(first);
+        decimal.RoundTo(decimals);
+        return decimal;
     }
 
     void RoundTo(int decimals)
@@ -131,12 +164,19 @@ QString Shortest(double value, int significant)
            exponent;
 }
 
-QString InPattern(double value, int significant, std::string_view pattern)
+template <typename Number>
+QString InPattern(Number value, std::string_view pattern)
 {
     const std::size_t point = pattern.find('.');
     const std::string_view after = point == std::string_view::npos ? "" : pattern.substr(point + 1);
-    Decimal decimal(value, significant);
-    decimal.RoundTo(static_cast<int>(after.size()));
+    const int decimals = static_cast<int>(after.size());
+    Decimal decimal;
+    if constexpr (std::is_same_v<Number, float>) {
+        decimal = Decimal::Rounded(value, decimals);
+    } else {
+        decimal = Decimal(value, DoubleDigits);
+        decimal.RoundTo(decimals);
+    }
 
     std::string text = value < 0 && !decimal.digits.empty() ? "-" : "";
     text += decimal.Whole(std::ranges::count(pattern.substr(0, point), '0'));
@@ -196,12 +236,12 @@ QString ShortNumber(int value)
 
 QString FormatDigits(float value, std::string_view pattern)
 {
-    return InPattern(value, SingleDigits, pattern);
+    return InPattern(value, pattern);
 }
 
 QString FormatDigits(double value, std::string_view pattern)
 {
-    return InPattern(value, DoubleDigits, pattern);
+    return InPattern(value, pattern);
 }
 
 } // namespace volley

@@ -33,6 +33,9 @@ QString SignedNumber(Number value)
 
 /// `value` in a digit pattern such as "##.##" or "#####0.000": "0" is a digit always shown, "#" one shown when it is
 /// significant. The whole part is never cut, a half rounds away from zero, and no result reads "-0".
+/// A single, as stats are stored, is rounded once from the exact value it holds, so a value a hair below a half is
+/// rounded down. A double is taken to fifteen digits first: it is a quotient of counts, and so 29 / 200 is the half
+/// that it stands for.
 QString FormatDigits(float value, std::string_view pattern);
 QString FormatDigits(double value, std::string_view pattern);
 

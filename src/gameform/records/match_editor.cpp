@@ -25,8 +25,11 @@ void MatchEditor::Open()
 
 void MatchEditor::LoadMatch(int number)
 {
-    model_.ShowMatch(number, records_.Load(number), Matches().Totals(number).Parse(model_.OwnTeam().AttackTypeCount()),
-                     form_.Options().showNumbers.IsOn());
+    Match match = records_.Load(number);
+    HeldMatchStats totals = Matches().Totals(number).Parse(model_.OwnTeam().AttackTypeCount());
+    if (totals.tooLarge)
+        ShowErrorMessage(form_.window, ErrorNumber::Overflow);
+    model_.ShowMatch(number, std::move(match), std::move(totals.stats), form_.Options().showNumbers.IsOn());
 }
 
 bool MatchEditor::LoadPlayer(int place)
