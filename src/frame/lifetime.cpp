@@ -129,13 +129,15 @@ bool Lifetime::Exit()
     if (shell_.IsOpen(WindowId::StatViewer))
         return false;
 
-    // A failure stops the exit, so that the disk can be mended and the settings stored by a second one. When that
-    // fails too, the settings are no reason to keep the user in the program.
+    // A failure stops the exit, so that the disk or the printer can be mended and a second one finish the work. When
+    // that fails too, it is no reason to keep the user in the program.
+    const bool sent =
+        !workspace_.printer.IsHolding() || Attempt(shell_.Widget(), [this] { workspace_.printer.EndDoc(); });
     shell_.Status().SetStatusLine("Saving Defaults ..");
     NoteMainWindowPlace();
     const bool stored =
         (settingsUnread_ || Attempt(shell_.Widget(), [this] { WriteProgramSettings(workspace_.settings); })) &&
-        !shell_.Printing().HasUnstored() && !shell_.Statistics().HasUnstored();
+        !shell_.Printing().HasUnstored() && !shell_.Statistics().HasUnstored() && sent;
     return stored || std::exchange(settingsFailed_, true);
 }
 

@@ -223,6 +223,37 @@ TEST_F(ReportPrintingTest, AHeldSheetThatCannotBeSentStaysHeldWhole)
     }
 }
 
+TEST_F(ReportPrintingTest, ASheetStillHeldWhenTheProgramEndsIsSentOrTheFirstExitStops)
+{
+    for (const bool mended : {true, false}) {
+        SCOPED_TRACE(mended);
+        Start();
+        QDir(Path("later")).removeRecursively();
+        ShowKills();
+        Settings().pageBreak = false;
+        PrintTo("later/held.pdf");
+        ExpectMessage("OK to Save Changes to", QMessageBox::No);
+        ExpectError(ErrorNumber::Printer);
+        Frame().Close(WindowId::StatViewer);
+        ASSERT_TRUE(Shared().printer.IsHolding());
+
+        if (mended) {
+            ASSERT_TRUE(QDir().mkpath(Path("later")));
+            Menu("menuExit");
+            EXPECT_FALSE(IsShown("Mainmenu"));
+            EXPECT_EQ(PdfText("later/held.pdf").count("Tigers Season"), 1);
+            continue;
+        }
+        ExpectError(ErrorNumber::Printer);
+        Menu("menuExit");
+        ASSERT_TRUE(IsShown("Mainmenu")) << "a second try is offered";
+        EXPECT_TRUE(IsShown("mnuEjectPrint"));
+        ExpectError(ErrorNumber::Printer);
+        Menu("menuExit");
+        EXPECT_FALSE(IsShown("Mainmenu")) << "nor is the user kept in the program";
+    }
+}
+
 TEST_F(ReportPrintingTest, AReportThatFindsTheHeldSheetUnsendableFollowsItOnAPageOfItsOwn)
 {
     ShowKills();
