@@ -189,7 +189,7 @@ private:
     /// A coach who agrees to everything until a failure is reported, and then backs out.
     void Agree(QDialog& dialog)
     {
-        static const QRegularExpression complaint("Error|Problem|NO GAME DATA|You must enter game data");
+        static const QRegularExpression complaint("Error|Problem");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
             EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";

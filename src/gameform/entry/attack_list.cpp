@@ -35,11 +35,14 @@ AttackList::AttackList(FormContext& form, MatchEditor& editor, QWidget* page, QR
 void AttackList::LoadNames(FormContext& form)
 {
     const int count = form.model.OwnTeam().AttackTypeCount();
-    const AttackNames read = ReadAttackNames(count);
+    AttackNames read = FactoryAttackNames(count);
+    // What cannot be read is not written over with the factory names.
+    const bool readable = Attempt(form.window, [&] { read = ReadAttackNames(count); });
     if (read.stored < count) {
         ShowMessage(form.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
                                      SignedNumber(count) + " .  You can edit the Types at any time to change them");
-        Attempt(form.window, [&] { WriteAttackNames(read.names); });
+        if (readable)
+            Attempt(form.window, [&] { WriteAttackNames(read.names); });
     }
     form.model.SetAttackTypes(read.names);
 }
