@@ -44,6 +44,8 @@ TEST_F(GameFormTest, AttackNamesThatCannotBeReadAreReportedOnceAndNotWrittenOver
     Open();
     EXPECT_THAT(Items("cmbAttack"), ElementsAre("All Attacks", "Other", "Attack 2"));
     Unobstruct("attack.dat");
+    Focus("cmbAttack");
+    Focus("cmdSaveGame");
     EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Slide"));
 }
 
