@@ -237,6 +237,17 @@ TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(Says("Error  62 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
 
+    Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(Field(&DataWarning::text, Holds("Possible Problem with Game #  2\n"))));
+
+    RemoveFile(Path("tigers.GAM"));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(Field(&DataWarning::text, Holds("NO GAME DATA AVAILABLE"))));
+}
+
+TEST_F(SeasonReportTest, AMatchFileThatIsThereButCannotBeReadHasItsFailureToldFirst)
+{
     const auto warning = [](const char* text, std::optional<ErrorNumber> error) {
         return AllOf(Field(&DataWarning::text, Holds(text)), Field(&DataWarning::error, error));
     };
@@ -244,7 +255,6 @@ TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(warning("Possible Problem with Game #  2\n", ErrorNumber::IllegalCall)));
 
-    // Only a missing file is a lack of data; one that is there but cannot be read has its failure told first.
     RemoveFile(Path("tigers.GAM"));
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(warning("NO GAME DATA AVAILABLE", std::nullopt)));
