@@ -1,6 +1,7 @@
 #include "frame/errors.h"
 
 #include "controls/messages.h"
+#include "core/files/files.h"
 #include "core/text/numbers.h"
 
 #include <new>
@@ -74,6 +75,13 @@ bool Attempt(QWidget* parent, const std::function<void()>& command)
         ShowErrorMessage(parent, ErrorNumber::OutOfMemory);
     }
     return false;
+}
+
+QStringList ReadLinesOrReport(QWidget* parent, const QString& path)
+{
+    QStringList lines;
+    Attempt(parent, [&] { lines = ReadLinesIfPresent(path).value_or(QStringList()); });
+    return lines;
 }
 
 } // namespace volley

@@ -19,6 +19,10 @@ void ShowDialogFailure(QWidget* parent, const QString& title);
 /// Runs `command`, reporting a FileError or a lack of memory. False when it failed.
 bool Attempt(QWidget* parent, const std::function<void()>& command);
 
+/// The lines of a file that need not exist: none when it is missing. One that is there but cannot be read has none
+/// either, once its error number has been reported.
+QStringList ReadLinesOrReport(QWidget* parent, const QString& path);
+
 /// `command` as a slot or handler that cannot throw. Everything that the user starts and that touches a file or the
 /// printer is connected through this: Guarded(this, [this] { Save(); }), or Guarded<int>(this, [this](int row) { ...
 /// }).

@@ -55,7 +55,7 @@ void GameForm::Load()
 {
     const Hourglass hourglass;
     ShowHint("Loading Game Form please wait ....");
-    AttackList::LoadNames(form_);
+    stats_.LoadAttackNames();
     editor_.Open();
     opened_ = true;
     Attempt(this, [this] { utilities_.LoadStatNames(); });

@@ -38,16 +38,14 @@ QStringList Numbered(int count)
     return entries;
 }
 
-/// A list that cannot be read offers nothing to choose, and neither does a blank line.
-QStringList ListValues(const QString& path)
+/// A list that is missing offers nothing to choose, and neither does a blank line. One that cannot be read is
+/// reported, and offers nothing either.
+QStringList ListValues(QWidget* parent, const QString& path)
 {
-    try {
-        QStringList values = ReadList(path);
-        values.removeAll(QString());
-        return values;
-    } catch (const FileError&) {
-        return {};
-    }
+    QStringList values;
+    Attempt(parent, [&] { values = ReadList(path); });
+    values.removeAll(QString());
+    return values;
 }
 
 /// `control` behind its caption, as one widget that can be hidden.
@@ -308,7 +306,7 @@ bool FilterDialog::ReadStatNames()
 {
     if (!workspace_.open)
         return true;
-    const QStringList lines = ReadLinesIfReadable(workspace_.open->files.Path(".def"));
+    const QStringList lines = ReadLinesOrReport(parentWidget(), workspace_.open->files.Path(".def"));
     context_.names = UserStatNames(lines);
     return lines.size() >= context_.names.Lines().size();
 }
@@ -321,7 +319,7 @@ void FilterDialog::ReadLists()
         workspace_.open ? workspace_.settings.game : GameOptions{.ownOpponentList = StoredFlag("0")};
     const auto pathOf = [&](MatchList list) { return ListPath(list, files, options); };
 
-    for (const QString& type : ListValues(pathOf(MatchList::Types))) {
+    for (const QString& type : ListValues(parentWidget(), pathOf(MatchList::Types))) {
         if (type != u"DELETED" && types_->findItems(type, Qt::MatchExactly).isEmpty())
             types_->addItem(type);
     }
@@ -330,8 +328,8 @@ void FilterDialog::ReadLists()
     const QString opponents = pathOf(MatchList::Opponents);
     if (!Exists(opponents))
         Attempt(parentWidget(), [&] { WriteLines(opponents, {}); });
-    context_.lists = {ListValues(opponents), ListValues(pathOf(MatchList::Locations)),
-                      ListValues(pathOf(MatchList::Officials))};
+    context_.lists = {ListValues(parentWidget(), opponents), ListValues(parentWidget(), pathOf(MatchList::Locations)),
+                      ListValues(parentWidget(), pathOf(MatchList::Officials))};
 
     MatchFilter& filter = workspace_.filter;
     filter.types.clear();
@@ -341,7 +339,8 @@ void FilterDialog::ReadLists()
 void FilterDialog::ListAttackTypes()
 {
     const int count = workspace_.open ? workspace_.open->team.AttackTypeCount() : 0;
-    const AttackNames attacks = ReadAttackNames(count);
+    AttackNames attacks = FactoryAttackNames(count);
+    Attempt(parentWidget(), [&] { attacks = ReadAttackNames(count); });
     QStringList entries{"All Attacks"};
     for (int type = 1; type <= count; ++type)
         entries << (type <= attacks.stored ? attacks.names[type - 1] : "Attack " + QString::number(type));

@@ -121,7 +121,7 @@ StatOrderDialog::StatOrderDialog(Workspace& workspace, QWidget* parent)
     setWindowTitle("Stat Order");
 
     const QStringList nameLines =
-        workspace.open ? ReadLinesIfReadable(workspace.open->files.Path(".def")) : QStringList();
+        workspace.open ? ReadLinesOrReport(parent, workspace.open->files.Path(".def")) : QStringList();
     auto* columns = new QHBoxLayout;
     for (const std::vector<Group>& groups : Group::Columns()) {
         auto* column = new QVBoxLayout;

@@ -35,15 +35,14 @@ FilterRequest SeasonFilter(const QString& who, const QString& caption)
 
 void ShowWarning(QWidget* parent, const DataWarning& warning)
 {
+    if (warning.error)
+        ShowErrorMessage(parent, *warning.error);
     switch (warning.kind) {
     case DataWarning::Kind::Notice: ShowMessage(parent, warning.text); break;
     case DataWarning::Kind::SkippedData:
         Ask(parent, warning.text, QMessageBox::Ok | QMessageBox::Cancel, {"Warning"});
         break;
-    case DataWarning::Kind::DamagedMatch:
-        ShowErrorMessage(parent, ErrorNumber::IllegalCall);
-        ShowMessage(parent, warning.text, {.icon = QMessageBox::Warning});
-        break;
+    case DataWarning::Kind::DamagedMatch: ShowMessage(parent, warning.text, {.icon = QMessageBox::Warning}); break;
     }
 }
 

@@ -409,7 +409,7 @@ void StatViewer::EditStatHeadings()
                 "lines.  Also, you must preserve the Abbreviation,Full Names sequence.  Do not leave out the "
                 "comma's which separate the abbreviation and full names.\r\r"
                 "If you make an error press <Cancel> or <Reset> and start again");
-    const QStringList lines = ReadLinesIfReadable(file);
+    const QStringList lines = ReadLinesOrReport(this, file);
     if (lines.isEmpty()) {
         ShowMessage(this,
                     "There is a problem with file " + file + " Try exiting the program and getting back in to clear");

@@ -10,6 +10,7 @@ using enum Stat;
 using enum ReportOption;
 using small_season::Block;
 using small_season::Record;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -259,6 +260,23 @@ TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
     RemoveFile(Path("tigers.GAM"));
     EXPECT_THAT(Compile(), IsEmpty());
     EXPECT_THAT(warnings, ElementsAre(Field(&DataWarning::text, Holds("NO GAME DATA AVAILABLE"))));
+}
+
+TEST_F(SeasonReportTest, AMatchFileThatIsThereButCannotBeReadHasItsFailureToldFirst)
+{
+    const auto warning = [](const char* text, std::optional<ErrorNumber> error) {
+        return AllOf(Field(&DataWarning::text, Holds(text)), Field(&DataWarning::error, error));
+    };
+    Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(warning("Possible Problem with Game #  2\n", ErrorNumber::IllegalCall)));
+
+    RemoveFile(Path("tigers.GAM"));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(warning("NO GAME DATA AVAILABLE", std::nullopt)));
+    MakeFolder(Path("tigers.GAM"));
+    EXPECT_THAT(Compile(), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(warning("NO GAME DATA AVAILABLE", ErrorNumber::PathAccess)));
 }
 
 TEST_F(SeasonReportTest, AnyNumberOfMatchesCountsButNotARecordCutShort)

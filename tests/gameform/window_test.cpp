@@ -36,6 +36,21 @@ TEST_F(GameFormTest, TheFirstOpeningMakesEveryFileAndStartsMatchOne)
     EXPECT_EQ(Focused(), "txtRunsGiven_1");
 }
 
+TEST_F(GameFormTest, AttackNamesThatCannotBeReadAreReportedOnceAndNotWrittenOver)
+{
+    PutMatch("Eagles");
+    Put("attack.dat", "Tip\r\nSlide\r\n");
+    Obstruct("attack.dat");
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectMessage("Setting up your Attack Types to  1 -  2 .");
+    Open();
+    EXPECT_THAT(Items("cmbAttack"), ElementsAre("All Attacks", "Other", "Attack 2"));
+    Unobstruct("attack.dat");
+    Focus("cmbAttack");
+    Focus("cmdSaveGame");
+    EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Slide"));
+}
+
 TEST_F(GameFormTest, OpeningCompletesTheListsAndShowsTheFirstMatch)
 {
     for (const char* opponent : {"Eagles", "eagles", "Owls", "Owls"})

@@ -140,6 +140,13 @@ TEST_F(CompileTest, DamagedFilesAndAFailedWriteAreReported)
     ExpectError(ErrorNumber::IllegalCall);
     ExpectMessage("Possible Problem with Game #  1");
     EXPECT_FALSE(Compile());
+
+    // Matches that are on the disk but cannot be read are not told as none.
+    Obstruct("tigers.GAM");
+    ExpectFilter();
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectMessage("NO GAME DATA AVAILABLE");
+    EXPECT_FALSE(Compile());
 }
 
 TEST_F(CompileTest, AFigureTooLargeToHoldEndsTheCompileAtItsPlayersFile)

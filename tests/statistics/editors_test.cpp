@@ -51,6 +51,15 @@ TEST_F(StatOrderTest, ResetAndCancelAskFirstAndAFailedSaveIsReported)
     Click("frmStatOrder/Command1_0");
 }
 
+TEST_F(StatOrderTest, StatNamesThatCannotBeReadAreReportedAndTheOrderStillShows)
+{
+    Obstruct("tigers.def");
+    ExpectError(ErrorNumber::PathAccess);
+    Statistics().ShowStatOrder();
+    EXPECT_TRUE(IsShown("frmStatOrder"));
+    EXPECT_EQ(Text("lblOptStatsNo_23"), "1");
+}
+
 TEST_F(StatOrderTest, FromTheFilterItIsModalAndResetClosesIt)
 {
     ExpectFilter([this] {

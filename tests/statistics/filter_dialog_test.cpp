@@ -90,7 +90,7 @@ TEST_F(FilterDialogTest, OkNeedsASection)
     EXPECT_FALSE(ShowFilter());
 }
 
-TEST_F(FilterDialogTest, TheCloseBoxAndAMissingNamesFileCountAsCancel)
+TEST_F(FilterDialogTest, TheCloseBoxAndAMissingOrUnreadableNamesFileCountAsCancel)
 {
     ExpectDialog("frmSorttype", [] {
         Click("chkStats_16");
@@ -105,6 +105,26 @@ TEST_F(FilterDialogTest, TheCloseBoxAndAMissingNamesFileCountAsCancel)
     ExpectMessage("You must enter game data before you can view stats.");
     EXPECT_FALSE(Compile());
     EXPECT_FALSE(Has("tigers.sts"));
+
+    // Names that are there but cannot be read are not told as a lack of game data alone.
+    Obstruct("tigers.def");
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectMessage("You must enter game data before you can view stats.");
+    EXPECT_FALSE(Compile());
+}
+
+TEST_F(FilterDialogTest, AListThatCannotBeReadIsReportedAndKept)
+{
+    for (const QString& name : {"types.dat", "fields.dat", "weather.dat", "opponent.dat", "attack.dat"}) {
+        SCOPED_TRACE(qPrintable(name));
+        WriteLines(name, {"Kept"});
+        Obstruct(name);
+        ExpectError(ErrorNumber::PathAccess);
+        ExpectFilter();
+        EXPECT_TRUE(ShowFilter());
+        Unobstruct(name);
+        EXPECT_THAT(Lines(name), ElementsAre("Kept"));
+    }
 }
 
 TEST_F(FilterDialogTest, TabsLettersAndHints)

@@ -131,6 +131,12 @@ TEST_F(EditingTest, EditStatHeadingsShowsTheFileLineForLine)
     ExpectMessage("Caution:");
     ExpectMessage("There is a problem with file headings.inf");
     Menu("mnuHeadings");
+    Obstruct("headings.inf");
+    ExpectMessage("Caution:");
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectMessage("There is a problem with file headings.inf");
+    Menu("mnuHeadings");
+    Unobstruct("headings.inf");
 
     const QStringList lines = QStringList{"K", "TA,Total, all"} + QStringList(50, "X,Y");
     WriteLines("headings.inf", lines);

@@ -23,7 +23,6 @@ struct Watch {
     std::optional<std::size_t> victim;
     FaultyDisk::Fault fault;
     std::size_t run;
-    FaultyDisk::Looks looks;
     std::vector<FaultyDisk::Operation> operations;
     int unflushed = -1; ///< The file written last, until it is flushed.
 };
@@ -46,15 +45,10 @@ std::string PathOf(int file)
     return known && path[0] == '/' ? path.data() : "";
 }
 
-bool IsLook(std::string_view call)
-{
-    return call == "stat" || call == "access";
-}
-
 /// Notes an operation. True when it is the one to go wrong.
 bool IsDue(const char* call, std::string_view path)
 {
-    if (!IsWatched(path) || (watch->looks == FaultyDisk::Looks::Passed && IsLook(call)))
+    if (!IsWatched(path))
         return false;
     watch->operations.push_back({call, std::string(path)});
     const std::size_t place = watch->operations.size() - 1;
@@ -86,10 +80,9 @@ long Pass(const char* call, std::string_view path, long number, Arguments... arg
 
 } // namespace
 
-FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault, std::size_t run,
-                       Looks looks)
+FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault, std::size_t run)
 {
-    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run, looks};
+    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run};
 }
 
 FaultyDisk::~FaultyDisk()

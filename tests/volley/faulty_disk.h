@@ -29,13 +29,10 @@ public:
         }
     };
 
-    /// Whether the looks at a file's state, of which there are many, count among the operations.
-    enum class Looks { Counted, Passed };
-
     /// `victim` is the place of an operation among all, from 0, and as many as `run` go wrong from there on. Without
     /// one, nothing goes wrong.
     explicit FaultyDisk(const QString& folder, std::optional<std::size_t> victim = {}, Fault fault = Fault::Failure,
-                        std::size_t run = 1, Looks looks = Looks::Counted);
+                        std::size_t run = 1);
     ~FaultyDisk();
     Q_DISABLE_COPY_MOVE(FaultyDisk)
 

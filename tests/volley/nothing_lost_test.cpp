@@ -29,6 +29,10 @@ using Files = std::map<QString, QByteArray>;
 /// entered.
 const QStringList Dispensable{"tigers.bak"};
 
+/// Files that many commands read, and some write when they find them missing.
+const QStringList SharedLists{"opponent.dat", "types.dat",  "fields.dat",   "weather.dat",
+                              "position.dat", "attack.dat", "headings.inf", "STATORD.INF"};
+
 class NothingLostTest;
 
 struct Command {
@@ -86,7 +90,18 @@ protected:
         PutTeam({"Ann", "Bea"});
         Put("tigers.GAM", Record("1|Owls~H|09/01/26||3|1|||Season") + Record("2|Bears~A|09/08/26||2|3|||Season"));
         WriteLines("tigers.def", UserStatNames().Lines());
-        WriteLines("headings.inf", {});
+        // Each shared list holds something, so that a command that loses or empties one is seen.
+        WriteLines("opponent.dat", {"Owls", "Bears"});
+        WriteLines("types.dat", {"Season", "Playoffs"});
+        WriteLines("fields.dat", {"Gym"});
+        WriteLines("weather.dat", {"Smith"});
+        WriteLines("position.dat", {"Setter", "Libero"});
+        WriteLines("attack.dat", {"Other", "Tip"});
+        WriteLines("headings.inf", {"K,Kills"});
+        QStringList order;
+        for (int stat = StatCount - 1; stat >= 0; --stat)
+            order << QString::number(stat);
+        WriteLines("STATORD.INF", order);
         for (const char* name : {"tigers.sts", "tigers.lea", "out.csv", "my.pln"})
             Put(name, "old\r\n");
         Put("safe/tigers.tm", "Cubs|2025|2|\r\n|||\r\nAnn|1||\r\n");
@@ -103,7 +118,7 @@ protected:
         Prepare();
         old_ = Snapshot();
         {
-            const FaultyDisk soundDisk(Path(), {}, Fault::Failure, 1, Looks());
+            const FaultyDisk soundDisk(Path());
             GetParam().run();
             operations = soundDisk.Operations();
         }
@@ -111,6 +126,10 @@ protected:
         opened_ = {TeamData(old_)};
         ASSERT_FALSE(reported_);
         ASSERT_FALSE(Same(old_, new_, GetParam().target));
+        for (const QString& name : SharedLists) {
+            if (name != GetParam().target)
+                EXPECT_TRUE(Same(old_, new_, name)) << qPrintable(name) << " changed on a sound disk";
+        }
 
         Restore();
         Prepare();
@@ -143,14 +162,6 @@ protected:
     std::vector<FaultyDisk::Operation> operations;
 
 private:
-    /// These rewrite their file whatever the looks at other files find, and look at many: counting their looks would
-    /// only make the test slow.
-    static FaultyDisk::Looks Looks()
-    {
-        static const std::set<std::string_view> undecided{"SeasonReport", "Settings"};
-        return undecided.contains(GetParam().name) ? FaultyDisk::Looks::Passed : FaultyDisk::Looks::Counted;
-    }
-
     void Prepare()
     {
         Start(Path("tigers.tm"));
@@ -159,7 +170,7 @@ private:
 
     void RunWithFault(std::size_t operation, Fault fault, std::size_t run = 1) const
     {
-        const FaultyDisk disk(Path(), operation, fault, run, Looks());
+        const FaultyDisk disk(Path(), operation, fault, run);
         GetParam().run();
         EXPECT_GT(disk.Operations().size(), operation);
     }
@@ -189,7 +200,7 @@ private:
     /// A coach who agrees to everything until a failure is reported, and then backs out.
     void Agree(QDialog& dialog)
     {
-        static const QRegularExpression complaint("Error|Problem|NO GAME DATA|You must enter game data");
+        static const QRegularExpression complaint("Error|Problem");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
             EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";
@@ -325,7 +336,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},
         {"Plan", [](Test& test) { test.Frame().SwitchTo(WindowId::Planner); Fill("frmPlanner/txtNotes", "Drills"); },
             menu("mnuSavePlan"), "my.pln", "my.pln"},
-        {"StatOrder", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuStatOrder"); },
+        {"StatOrder", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuStatOrder");
+            DoubleClick("lblOptStatsNo_21"); },
             click("frmStatOrder/Command1_0"), "STATORD.INF"},
         {"Settings", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuMarkColumn"); },
             menu("menuExit"), "defaults.inf"},

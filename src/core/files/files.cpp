@@ -151,15 +151,6 @@ std::optional<QStringList> ReadLinesIfPresent(const QString& path)
     return std::nullopt;
 }
 
-QStringList ReadLinesIfReadable(const QString& path)
-{
-    try {
-        return ReadLines(path);
-    } catch (const FileError&) {
-        return {};
-    }
-}
-
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.

@@ -23,9 +23,6 @@ void ReadEachLine(const QString& path, const std::function<void(std::string_view
 std::optional<QByteArray> ReadBytesIfPresent(const QString& path);
 std::optional<QStringList> ReadLinesIfPresent(const QString& path);
 
-/// For a file whose every line has a default: no lines when it is missing or cannot be read.
-QStringList ReadLinesIfReadable(const QString& path);
-
 /// Creates or replaces the file in one step: whatever happens, it is wholly old or wholly new.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 void WriteLines(const QString& path, const QStringList& lines);

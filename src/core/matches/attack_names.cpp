@@ -7,15 +7,25 @@ namespace {
 
 constexpr auto FileName = "attack.dat";
 
-} // namespace
-
-AttackNames ReadAttackNames(int attackTypeCount)
+AttackNames Completed(const QStringList& stored, int attackTypeCount)
 {
-    AttackNames result{ReadLinesIfReadable(FileName).mid(0, attackTypeCount)};
+    AttackNames result{stored.mid(0, attackTypeCount)};
     result.stored = static_cast<int>(result.names.size());
     for (int type = result.stored + 1; type <= attackTypeCount; ++type)
         result.names << (type == 1 ? "Other" : "Attack " + QString::number(type));
     return result;
+}
+
+} // namespace
+
+AttackNames ReadAttackNames(int attackTypeCount)
+{
+    return Completed(ReadLinesIfPresent(FileName).value_or(QStringList()), attackTypeCount);
+}
+
+AttackNames FactoryAttackNames(int attackTypeCount)
+{
+    return Completed({}, attackTypeCount);
 }
 
 void WriteAttackNames(const QStringList& names)

@@ -10,8 +10,11 @@ struct AttackNames {
     int stored = 0;    ///< How many of them the file holds. The others have their factory names.
 };
 
-/// A file that cannot be read holds no names.
+/// A missing file holds no names; one that is there but cannot be read throws.
 AttackNames ReadAttackNames(int attackTypeCount);
+
+/// The names of a file that holds none.
+AttackNames FactoryAttackNames(int attackTypeCount);
 
 /// Keeps the file's further lines, which name the types of teams that have more.
 void WriteAttackNames(const QStringList& names);

@@ -18,18 +18,26 @@ SeasonReader::SeasonReader(TeamFiles files, MatchFilter filter, ReportDefinition
 
 bool SeasonReader::ReadMatches()
 {
-    MatchFile file;
+    // A file that is there but cannot be read is no lack of data: its failure is told before the notice.
+    std::optional<QByteArray> bytes;
+    std::optional<ErrorNumber> failure;
     try {
-        file = MatchFile(ReadBytes(files_.MatchPath()));
-    } catch (const FileError&) {
-        warnings_.push_back({Notice, "NO GAME DATA AVAILABLE\n\nSelect <Games> to add/edit game data"});
+        bytes = ReadBytesIfPresent(files_.MatchPath());
+    } catch (const FileError& error) {
+        failure = error.Number();
+    }
+    if (!bytes) {
+        warnings_.push_back({Notice, "NO GAME DATA AVAILABLE\n\nSelect <Games> to add/edit game data", failure});
         return false;
     }
+    const MatchFile file(*std::move(bytes));
 
     for (int number = 1; number <= file.Count() - file.IsCutShort(); ++number) {
         if (!file.HasWholeHeader(number)) {
-            warnings_.push_back({DamagedMatch, "Possible Problem with Game # " + SignedNumber(number) +
-                                                   "\n\nMake a change to the game data and then resave to clear"});
+            warnings_.push_back({DamagedMatch,
+                                 "Possible Problem with Game # " + SignedNumber(number) +
+                                     "\n\nMake a change to the game data and then resave to clear",
+                                 ErrorNumber::IllegalCall});
             return false;
         }
         headers_.push_back(file.Header(number));

@@ -1,12 +1,14 @@
 // Reads the stored matches of a team under a filter, each file once, and adds up the players' stats.
 #pragma once
 
+#include "core/files/file_error.h"
 #include "core/matches/player_file.h"
 #include "core/stats/match_selection.h"
 #include "core/team/team.h"
 #include "core/team/team_files.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace volley {
@@ -21,6 +23,8 @@ struct DataWarning {
 
     Kind kind = Kind::Notice;
     QString text;
+    /// The failure behind it, which the error report tells first.
+    std::optional<ErrorNumber> error;
 };
 
 struct PlayerSeason {

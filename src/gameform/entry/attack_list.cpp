@@ -32,16 +32,20 @@ AttackList::AttackList(FormContext& form, MatchEditor& editor, QWidget* page, QR
     form.Mirror([this] { Show(); });
 }
 
-void AttackList::LoadNames(FormContext& form)
+void AttackList::LoadNames()
 {
-    const int count = form.model.OwnTeam().AttackTypeCount();
-    const AttackNames read = ReadAttackNames(count);
+    const int count = model_.OwnTeam().AttackTypeCount();
+    AttackNames read = FactoryAttackNames(count);
+    const bool readable = Attempt(form_.window, [&] { read = ReadAttackNames(count); });
+    // Names that cannot be read are not written over with the factory names, only with names that the coach gives.
+    unread_ = readable ? std::nullopt : std::optional(read.names);
     if (read.stored < count) {
-        ShowMessage(form.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
-                                     SignedNumber(count) + " .  You can edit the Types at any time to change them");
-        Attempt(form.window, [&] { WriteAttackNames(read.names); });
+        ShowMessage(form_.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
+                                      SignedNumber(count) + " .  You can edit the Types at any time to change them");
+        if (readable)
+            Attempt(form_.window, [&] { WriteAttackNames(read.names); });
     }
-    form.model.SetAttackTypes(read.names);
+    model_.SetAttackTypes(read.names);
 }
 
 void AttackList::Show()
@@ -73,10 +77,13 @@ void AttackList::Leave()
             return;
         model_.SetAttackTypes(names);
     }
+    if (names == unread_)
+        return;
     // The model keeps the names for the next try, and the same failure is not reported at every step out of the list.
     try {
         WriteAttackNames(names);
         unstored_.reset();
+        unread_.reset();
     } catch (const FileError& error) {
         if (std::exchange(unstored_, names) != names)
             ShowErrorMessage(form_.window, error.Number());

@@ -13,7 +13,7 @@ public:
     AttackList(FormContext& form, MatchEditor& editor, QWidget* page, QRect place);
 
     /// Reads the names into the model, completing a short file.
-    static void LoadNames(FormContext& form);
+    void LoadNames();
 
 private:
     void Show();
@@ -25,6 +25,7 @@ private:
     QStringList listed_;
     bool renaming_ = false;
     std::optional<QStringList> unstored_;
+    std::optional<QStringList> unread_; ///< The factory names, shown while the file cannot be read.
 };
 
 } // namespace volley

@@ -17,6 +17,8 @@ class StatPages {
 public:
     StatPages(FormContext& form, MatchEditor& editor, LiveScoring& live, Utilities& utilities, PageArea& pages);
 
+    void LoadAttackNames() { attacks_->LoadNames(); }
+
     const EntryMarks& Marks() const { return marks_; }
     void SetMarks(const EntryMarks& marks);
 
