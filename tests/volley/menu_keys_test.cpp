@@ -1,7 +1,9 @@
 // The shortcuts of each window's menus, pressed in the boxes and lists that would otherwise take them for themselves.
+#include "core/settings/user_stat_names.h"
 #include "support/app_test.h"
 #include "support/small_season.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace volley {
@@ -81,6 +83,49 @@ TEST_P(MenuKeysTest, AMenuEntrysKeyIsItsOwnInEveryControl)
         if (watch)
             EXPECT_EQ(watch->reached, 0);
     }
+}
+
+/// A dialog is a window of its own: its boxes keep the keys that the menus behind it claim.
+class DialogKeysTest : public MenuKeysTest {};
+
+TEST_F(DialogKeysTest, ADialogsBoxesKeepTheirOwnKeys)
+{
+    WriteLines(Path("tigers.def"), UserStatNames().Lines());
+    WriteLines(Path("types.dat"), {"Season"});
+    WriteLines(Path("headings.inf"), {});
+    Open(WindowId::StatViewer);
+    ExpectDialog("frmSorttype", [] {
+        Click("frmSorttype/lblTabs_4");
+        Click("chkFrom_0");
+        Fill("txtDate_0", "09/01/26");
+        Press(Qt::CTRL | Qt::Key_A);
+        Press(Qt::CTRL | Qt::Key_X);
+        EXPECT_EQ(Text("txtDate_0"), "");
+        Press(Qt::CTRL | Qt::Key_V);
+        Press(Qt::CTRL | Qt::Key_V);
+        EXPECT_EQ(Text("txtDate_0"), "09/01/2609/01/26");
+        Click("cmdCancel");
+    });
+    Menu("mnuFilter");
+    EXPECT_EQ(Frame().Current(), WindowId::StatViewer);
+
+    QString typed;
+    AnswerOthers([&typed](QDialog& input) {
+        auto& box = *input.findChild<QLineEdit*>();
+        box.setText("path");
+        box.setFocus();
+        box.selectAll();
+        Press(Qt::CTRL | Qt::Key_X);
+        EXPECT_EQ(box.text(), "");
+        Press(Qt::CTRL | Qt::Key_V);
+        Press(Qt::CTRL | Qt::Key_V);
+        typed = box.text();
+        input.reject();
+    });
+    Frame().SwitchTo(WindowId::TeamForm);
+    Menu("menuPath");
+    EXPECT_EQ(typed, "pathpath");
+    EXPECT_TRUE(IsShown("Mainmenu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuKeysTest,
