@@ -49,20 +49,26 @@ TEST(PlanLayoutTest, EveryColumnHasItsCompanion)
         int sheet;
         QString companions;
     } cases[] = {
-        {Practice, 2, "^ ^ ^ ^ plan4.txt plan5.txt plan6.txt"},
-        {TeamSchedule, 0, "^ ^ sched2.txt ^ sched4.txt sched5.txt sched6.txt sched7.txt"},
-        {TeamSchedule, 1, "^ ^ sched2.txt ^ sched4.txt sched5.txt"},
-        {League, 0, "^ planteam.dat league2.txt league3.txt league4.txt league5.txt league6.txt"},
-        {League, 1, "^ ^ ^ league3.txt planteam.dat ^ planteam.dat ^ league8.txt league9.txt"},
-        {League, 2, "^ planteam.dat ^ ^ ^ ^ ^ ^ league8.txt"},
-        {Draft, 0, "^ draft1_1.txt draft1_2.txt draft1_3.txt draft1_4.txt draft1_5.txt draft1_6.txt draft1_7.txt"},
-        {Draft, 1, "^ draft2_1.txt planteam.dat ^ draft2_4.txt draft2_5.txt draft2_6.txt ^ ^ ^ draft2_10.txt"},
-        {Draft, 2, "^ draft3_1.txt planteam.dat ^"},
-        {Other, 0, "      "},
+        {Practice, 2, "^ ^ ^ ^ plan4.txt plan5.txt plan6.txt | plan7.txt"},
+        {TeamSchedule, 0, "^ ^ sched2.txt ^ sched4.txt sched5.txt sched6.txt sched7.txt | sched8.txt"},
+        {TeamSchedule, 1, "^ ^ sched2.txt ^ sched4.txt sched5.txt | sched6.txt"},
+        {League, 0, "^ planteam.dat league2.txt league3.txt league4.txt league5.txt league6.txt | league7.txt"},
+        {League, 1, "^ ^ ^ league3.txt planteam.dat ^ planteam.dat ^ league8.txt league9.txt | league10.txt"},
+        {League, 2, "^ planteam.dat ^ ^ ^ ^ ^ ^ league8.txt | league9.txt"},
+        {Draft, 0,
+         "^ draft1_1.txt draft1_2.txt draft1_3.txt draft1_4.txt draft1_5.txt draft1_6.txt draft1_7.txt | draft1_8.txt"},
+        {Draft, 1,
+         "^ draft2_1.txt planteam.dat ^ draft2_4.txt draft2_5.txt draft2_6.txt ^ ^ ^ draft2_10.txt | draft2_11.txt"},
+        {Draft, 2, "^ draft3_1.txt planteam.dat ^ | draft3_4.txt"},
+        {Other, 0, "       | "},
     };
+    // After "|", a column that a plan file brings beyond those of the layout.
     for (const auto& [type, sheet, companions] : cases) {
+        const int laidOut = NewPlan(type).sheets[sheet].Cols();
         QStringList found;
-        for (int col = 0; col < NewPlan(type).sheets[sheet].Cols(); ++col) {
+        for (int col = 0; col <= laidOut; ++col) {
+            if (col == laidOut)
+                found << "|";
             const Companion companion = CompanionOf(type, sheet, col);
             found << (companion.kind == Companion::Spin ? "^" : companion.listFile);
         }

@@ -108,18 +108,21 @@ TEST(MatchFiles, ARecordIsNineLinesWhateverWasTyped)
                                  "6:00 PM",
                                  {"3", "1"},
                                  "Main\nGym",
-                                 "Crew 2",
-                                 "Season",
+                                 "Crew~2",
+                                 "Pre~Season",
                                  {{{"25", "23"}, {"18", "25"}, {"-1", ""}}}},
                       .notes = "one\rtwo",
                       .outsideArgument = "a|b",
                       .lineup = {{"4"}, {"7", true}}};
     const MatchFile file = MatchFile().With(1, match, EmptyMatchStats(1));
-    EXPECT_EQ(file.Bytes(), "12|Central~H|10/14/03|6:00 PM|3|1|Main Gym|Crew 2|Season|23|25|25|18|0|0|0|0|0|0\r\n"
+    EXPECT_EQ(file.Bytes(), "12|Central~H|10/14/03|6:00 PM|3|1|Main Gym|Crew~2|Pre~Season|23|25|25|18|0|0|0|0|0|0\r\n"
                             "one<CF>two|a|b\r\n" +
                                 (QByteArray("0|").repeated(259) + "\r\n").repeated(6) + "4|s7|\r\n");
 
+    // Only the opponent's field is cut at its "~".
     const Match read = file.Record(1);
+    EXPECT_EQ(read.header.official, "Crew~2");
+    EXPECT_EQ(read.header.type, "Pre~Season");
     EXPECT_EQ(read.header.points[1], (Score{"18", "25"}));
     EXPECT_EQ(read.header.venue, Venue::Home);
     EXPECT_EQ(read.outsideArgument, "a|b");
