@@ -121,6 +121,8 @@ bool Lifetime::Exit()
         return false;
     if (workspace_.open && workspace_.open->teamChanged)
         ShowMessage(shell_.Widget(), " Save Team Changes First ");
+    // Its closing sends a held sheet, and tells when that fails.
+    const bool viewerSends = shell_.IsOpen(WindowId::StatViewer);
     if (!workspace_.open)
         teams_.CloseReports();
     else if (!teams_.Close())
@@ -131,8 +133,8 @@ bool Lifetime::Exit()
 
     // A failure stops the exit, so that the disk or the printer can be mended and a second one finish the work. When
     // that fails too, it is no reason to keep the user in the program.
-    const bool sent =
-        !workspace_.printer.IsHolding() || Attempt(shell_.Widget(), [this] { workspace_.printer.EndDoc(); });
+    const bool sent = !workspace_.printer.IsHolding() ||
+                      (!viewerSends && Attempt(shell_.Widget(), [this] { workspace_.printer.EndDoc(); }));
     shell_.Status().SetStatusLine("Saving Defaults ..");
     NoteMainWindowPlace();
     const bool stored =

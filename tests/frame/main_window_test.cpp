@@ -4,6 +4,7 @@
 #include "support/printing.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -307,15 +308,22 @@ TEST_F(MainWindowTest, FormfeedSendsTheHeldPage)
 {
     ShowReport();
     Shared().pageSetup.pageBreak = false;
-    ExpectDialog(PrintDialog, SaveAsPdf("held.pdf"));
+    ExpectDialog(PrintDialog, SaveAsPdf("later/held.pdf"));
     Click("Picture1/GroupEdit3D1_0");
     Click("GroupPushForm_1");
     Click("Help3D1");
     Hover("Picture1/GroupEdit3D1_0");
     EXPECT_THAT(TeamStatus(), Holds("Printer contains unprinted data."));
 
+    // A page that cannot go is not told as printed.
+    ExpectError(ErrorNumber::Printer);
     Press(Qt::CTRL | Qt::Key_E);
-    EXPECT_THAT(PdfText("held.pdf"), Holds("Kills"));
+    EXPECT_EQ(TeamStatus(), "Ejecting last page from the printer.  Please wait...");
+    EXPECT_TRUE(IsShown("mnuEjectPrint"));
+
+    ASSERT_TRUE(QDir().mkpath(Path("later")));
+    Press(Qt::CTRL | Qt::Key_E);
+    EXPECT_THAT(PdfText("later/held.pdf"), Holds("Kills"));
     EXPECT_EQ(TeamStatus(), "Printing Complete");
     EXPECT_FALSE(IsShown("mnuEjectPrint"));
 }

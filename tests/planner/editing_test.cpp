@@ -143,6 +143,24 @@ TEST_F(PlanEditingTest, ThePickListPicksCopiesAndAdds)
     EXPECT_EQ(Bytes("sched4.txt"), " Gym \r\n Beach \r\n");
 }
 
+TEST_F(PlanEditingTest, AListThatCannotBeReadIsReportedOnceAndKept)
+{
+    Put("sched4.txt", " Gym ");
+    OpenPlan(TeamSchedule, 0, {"1", "2", "3"});
+    Obstruct("sched4.txt");
+    ExpectError(ErrorNumber::PathAccess);
+    ClickCell({1, 4});
+    EXPECT_EQ(Items("cmbSelect"), QStringList({"<Copy Above>", "<Quick Add>", "<Edit List>"}));
+    // Told once, and not again at each cell of the column.
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Items("cmbSelect").size(), 3);
+
+    Unobstruct("sched4.txt");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Items("cmbSelect").mid(3), QStringList({" Gym "}));
+    EXPECT_EQ(Bytes("sched4.txt"), " Gym ");
+}
+
 TEST_F(PlanEditingTest, AQuickAddPastedWithATabGivesTheCellABlank)
 {
     ClickCell({1, 4});
@@ -167,6 +185,7 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     };
 
     Obstruct("planteam.dat");
+    ExpectError(ErrorNumber::PathAccess);
     ClickCell({1, 1});
     expectUntouched("<Copy Above>", "Ants");
     ExpectInput("Enter Text", std::nullopt);

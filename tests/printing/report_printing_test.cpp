@@ -254,6 +254,18 @@ TEST_F(ReportPrintingTest, ASheetStillHeldWhenTheProgramEndsIsSentOrTheFirstExit
     }
 }
 
+TEST_F(ReportPrintingTest, ASheetThatTheClosingStatViewerCouldNotSendIsToldOnceAtTheExit)
+{
+    ShowKills();
+    Settings().pageBreak = false;
+    PrintTo("later/held.pdf");
+    ExpectMessage("OK to Save Changes to", QMessageBox::No);
+    ExpectError(ErrorNumber::Printer);
+    Menu("menuExit");
+    EXPECT_TRUE(IsShown("Mainmenu"));
+    EXPECT_TRUE(Shared().printer.IsHolding());
+}
+
 TEST_F(ReportPrintingTest, AReportThatFindsTheHeldSheetUnsendableFollowsItOnAPageOfItsOwn)
 {
     ShowKills();

@@ -78,6 +78,12 @@ bool ListRereads(const QFileInfo& file, const std::function<QStringList(const QS
     });
 }
 
+bool ReportRereads(const QStringList& lines)
+{
+    const Report report = ParseReport(lines);
+    return !report.empty() && ParseReport(FormatReport(report)) == report;
+}
+
 /// The file reads as its kind, and what the program reads of it is stored again as it was, as far as the program has a
 /// reader for it. Every file ends as the program ends its lines, so that none was cut short.
 bool IsSound(const QFileInfo& file)
@@ -115,11 +121,8 @@ bool IsSound(const QFileInfo& file)
     if (kind == "lea")
         return !ParseLeagueTeam(file.fileName(), lines).failure;
     static const QRegularExpression page("^page[1-4]$");
-    if (kind == "sts" || kind == "stg" || kind == "str" || kind == "lin" || name.contains(page) ||
-        name == "~plan.tmp") {
-        const Report report = ParseReport(lines);
-        return !report.empty() && ParseReport(FormatReport(report)) == report;
-    }
+    if (kind == "sts" || kind == "stg" || kind == "str" || kind == "lin" || name.contains(page) || name == "~plan.tmp")
+        return ReportRereads(lines);
     if (kind == "def") {
         const UserStatNames names(lines);
         return UserStatNames(names.Lines()).Lines() == names.Lines();
@@ -189,8 +192,9 @@ bool IsSound(const QFileInfo& file)
             const QByteArray once = ReadBytes("defaults.inf");
             return known && rewrite() && ReadBytes("defaults.inf") == once;
         }
-        // An export, which the program writes and never reads, need only be whole.
-        return true;
+        // A report saved under a name of the user's own shows by the line that ends its heading; any other file is an
+        // export, which the program writes and never reads, and need only be whole.
+        return !lines.contains(":end:") || ReportRereads(lines);
     });
 }
 

@@ -3,8 +3,10 @@
 #include "controls/messages.h"
 #include "core/files/code_page.h"
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/plans/pick_lists.h"
 #include "core/text/fields.h"
+#include "frame/errors.h"
 #include "frame/file_dialog.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
@@ -46,8 +48,15 @@ void PickList::Offer(const Companion& companion, Cell cell)
     cell_ = cell;
     try {
         FillPickList();
-    } catch (const FileError&) {
-        // The cell can be typed into all the same, and a command that needs the file will tell.
+        unreadable_.remove(companion.listFile);
+    } catch (const FileError& error) {
+        // The cell can be typed into all the same. A list that is there but cannot be read is no empty list, and is
+        // told once rather than at every cell of its column; one that cannot be made is told by the command that
+        // needs it.
+        if (Exists(companion.listFile) && !unreadable_.contains(companion.listFile)) {
+            unreadable_.insert(companion.listFile);
+            ShowErrorMessage(this, error.Number());
+        }
     }
     if (companion.kind == Companion::TeamFileList) {
         removeItem(0);

@@ -4,6 +4,8 @@
 #include "controls/combo_box.h"
 #include "core/plans/plan.h"
 
+#include <QSet>
+
 namespace volley {
 
 class PlanSheets;
@@ -40,6 +42,8 @@ private:
     PlanSheets& sheets_;
     Companion companion_;
     Cell cell_;
+    /// The list files whose failure to be read has been told, until they are read again.
+    QSet<QString> unreadable_;
 };
 
 } // namespace volley
