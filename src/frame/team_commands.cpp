@@ -15,12 +15,16 @@ namespace {
 
 constexpr int LongestBaseName = 8;
 
-std::optional<OpenTeam> ReadTeam(const TeamFiles& files)
+std::optional<OpenTeam> ReadTeam(const TeamFiles& files, QDate today)
 {
     try {
         if (files.teamFileName.contains(u'.')) {
             OpenTeam open{ParseTeam(ReadLines(files.TeamPath())), files};
-            open.teamChanged = GiveFileNumbers(open.team, files);
+            // A player given a number gets its file as a new player does, so that a team report finds one.
+            const std::vector<const Player*> numbered = GiveFileNumbers(open.team, files);
+            for (const Player* player : numbered)
+                CreatePlayerFile(files, player->id.toInt(), player->name, today);
+            open.teamChanged = !numbered.empty();
             return open;
         }
     } catch (const FileError&) {
@@ -102,7 +106,7 @@ void TeamCommands::OpenTeamFile(const QString& path)
 {
     const Hourglass hourglass;
     const TeamFiles files = TeamFiles::At(Locate(path));
-    std::optional<OpenTeam> open = ReadTeam(files);
+    std::optional<OpenTeam> open = ReadTeam(files, shell_.Today());
     if (!open) {
         ShowMessage(shell_.Widget(), "Problem or cannot locate file " + files.teamFolder + u' ' + files.teamFileName +
                                          "\r\rPlease check disk and try again");

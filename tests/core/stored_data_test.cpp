@@ -88,14 +88,18 @@ TEST(StoredFigures, AValueTooLargeForASingleIsRefusedWhereverItIsRead)
                   }),
                   failure);
 
-        // The Game Form shows what it read before such a value, and nothing after it.
-        const HeldMatchStats held = SlotLines{.lines = {"1,", slot, "3,"}, .separator = ','}.Parse(1);
-        EXPECT_EQ(held.tooLarge, !value);
-        EXPECT_EQ(held.stats[1].Total(Stat::Kills), 7);
-        EXPECT_EQ(held.stats[1].Total(Stat::Attacks), value.value_or(0));
-        EXPECT_EQ(held.stats[1].Total(Stat::AttackErrors), value ? 2 : 0);
-        EXPECT_EQ(held.stats[2].Total(Stat::Kills), value ? 3 : 0);
-        EXPECT_EQ(held.stats[0].Total(Stat::Kills), 1);
+        // A match's record keeps what was read before such a value, and nothing after it; a player's block loses
+        // only the rest of that value's line, so that the other games are not saved over with zeros.
+        const SlotLines lines{.lines = {"1,", slot, "3,"}, .separator = ','};
+        for (const TooLargeEnds ends : {TooLargeEnds::Reading, TooLargeEnds::Line}) {
+            const HeldMatchStats held = lines.Parse(1, ends);
+            EXPECT_EQ(held.tooLarge, !value);
+            EXPECT_EQ(held.stats[1].Total(Stat::Kills), 7);
+            EXPECT_EQ(held.stats[1].Total(Stat::Attacks), value.value_or(0));
+            EXPECT_EQ(held.stats[1].Total(Stat::AttackErrors), value ? 2 : 0);
+            EXPECT_EQ(held.stats[2].Total(Stat::Kills), value || ends == TooLargeEnds::Line ? 3 : 0);
+            EXPECT_EQ(held.stats[0].Total(Stat::Kills), 1);
+        }
     }
 }
 

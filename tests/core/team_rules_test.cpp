@@ -76,7 +76,7 @@ TEST_F(TeamStoreTest, EveryPlayerGetsAStatisticsFileOfItsOwn)
         Team team;
         for (const QString& id : ids)
             team.players.push_back({.name = "P", .id = id});
-        EXPECT_EQ(GiveFileNumbers(team, files), ids != given) << qPrintable(ids.join(u','));
+        EXPECT_EQ(!GiveFileNumbers(team, files).empty(), ids != given) << qPrintable(ids.join(u','));
         QStringList numbers;
         for (const Player& player : team.players)
             numbers << player.id;

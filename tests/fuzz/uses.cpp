@@ -171,7 +171,7 @@ void UsePlayer(const PlayerFile& player)
     UseRequest(request);
 
     const MatchStats stats =
-        player.Blocks().empty() ? EmptyMatchStats(1) : player.Blocks().front().stats.Parse(1).stats;
+        player.Blocks().empty() ? EmptyMatchStats(1) : player.Blocks().front().stats.Parse(1, TooLargeEnds::Line).stats;
     ShowInGameForm(stats);
     Store(CompileMatchReport(request, {}, {{request.team.players[0], "Ann", [&] { return stats; }}}));
     const PlayerFile saved(player.Rewritten("Ann", 1, &stats));

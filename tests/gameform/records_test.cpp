@@ -225,7 +225,7 @@ TEST_F(GameFormTest, AFigureTooLargeToHoldEndsTheReadingOfItsStats)
     Put("tigers.GAM", Bytes("tigers.GAM")
                           .replace("\r\n" + QByteArray("0|").repeated(NumberOf(Games) + 2),
                                    "\r\n" + QByteArray(before).replace(',', '|') + "5|1E+39|"));
-    Put("tigers.1", "Ann\r\nGame# ,| 1\r\n" + (before + "4,2,3.5E+38,1,\r\n").repeated(6));
+    Put("tigers.1", "Ann\r\nGame# ,| 1\r\n" + before + "4,2,3.5E+38,1,\r\n" + (before + "1,6,3,1,\r\n").repeated(5));
     ExpectError(ErrorNumber::Overflow);
     Open();
     Click("Periods3D2_0");
@@ -237,6 +237,16 @@ TEST_F(GameFormTest, AFigureTooLargeToHoldEndsTheReadingOfItsStats)
     EXPECT_EQ(Text(Box(CenterlineViolations)), "2");
     EXPECT_EQ(Text(Box(BallHandlingErrors)), "0");
     EXPECT_EQ(Text(Box(User2)), "0");
+
+    // The games after it keep their stats, also when the player is saved.
+    Click("Periods3D2_1");
+    EXPECT_EQ(Text(Box(BallHandlingErrors)), "3");
+    Choose("cmbRotation", "1");
+    Fill(Box(Digs), "2");
+    Click("cmdSaveGame");
+    EXPECT_EQ(StoredStats(1, 1).value()[1].Total(Digs), 2);
+    EXPECT_EQ(StoredStats(1, 1).value()[1].Total(BallHandlingErrors), 3);
+    EXPECT_EQ(StoredStats(1, 1).value()[5].Total(CenterlineViolations), 6);
 }
 
 TEST_F(GameFormTest, AMatchThatIsCutShortIsListedAndCompletedBySaving)

@@ -42,6 +42,9 @@ TEST_F(RosterTest, APlayerWithoutAFileNumberOfItsOwnGetsOneThatIsThenSaved)
     Click("cmdTeamClose");
     EXPECT_FALSE(TeamIsOpen());
     EXPECT_THAT(Lines("tigers.tm").mid(2), ElementsAre("Ann|4|~~~~~~|~~~", "Bea|6|~~~~~~|~~~", "Cy|7|e~~~~~~|~~~"));
+    // Each comes with its file, as a new player does, so that a team report finds one for every player.
+    EXPECT_THAT(Lines("tigers.6"), ElementsAre("tigers. 6For Player Bea Last Edited on 10-14-2026"));
+    EXPECT_THAT(Lines("tigers.7"), ElementsAre("tigers. 7For Player Cy Last Edited on 10-14-2026"));
 }
 
 TEST_F(RosterTest, AnEmptyTeamInvitesItsFirstPlayer)

@@ -103,10 +103,10 @@ StatVector SlotLines::Slot(int slot, int attackTypeCount) const
     return StatVector::Parse(lines[slot], separator, attackTypeCount);
 }
 
-HeldMatchStats SlotLines::Parse(int attackTypeCount) const
+HeldMatchStats SlotLines::Parse(int attackTypeCount, TooLargeEnds ends) const
 {
     HeldMatchStats held{.stats = EmptyMatchStats(attackTypeCount)};
-    for (int slot = 0; slot < SlotCount && !held.tooLarge; ++slot) {
+    for (int slot = 0; slot < SlotCount && !(held.tooLarge && ends == TooLargeEnds::Reading); ++slot) {
         try {
             held.stats[slot].Read(lines[slot], separator);
         } catch (const FileError&) {

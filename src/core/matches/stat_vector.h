@@ -99,7 +99,13 @@ MatchStats EmptyMatchStats(int attackTypeCount);
 /// A match's stats as far as they could be held.
 struct HeldMatchStats {
     MatchStats stats;
-    bool tooLarge = false; ///< A value too large to hold ended the reading: it and all after it are 0.
+    bool tooLarge = false; ///< A value too large to hold was met: it and what it ended are 0.
+};
+
+/// What a value too large to hold ends.
+enum class TooLargeEnds {
+    Reading, ///< The whole reading: the value and all after it are 0.
+    Line,    ///< Its own slot line only, so that the other games keep their stats.
 };
 
 /// A match's six slot lines as they stand in a file: views into that file's bytes.
@@ -109,8 +115,8 @@ struct SlotLines {
 
     /// Throws FileError (overflow) at a value too large to hold.
     StatVector Slot(int slot, int attackTypeCount) const;
-    /// Slot after slot, up to any value too large to hold.
-    HeldMatchStats Parse(int attackTypeCount) const;
+    /// Slot after slot, as far as a value too large to hold lets it.
+    HeldMatchStats Parse(int attackTypeCount, TooLargeEnds ends = TooLargeEnds::Reading) const;
 };
 
 } // namespace volley

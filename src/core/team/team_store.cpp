@@ -60,7 +60,7 @@ int NextPlayerId(const TeamFiles& files, int maxPlayerId)
     throw FileError(ErrorNumber::Overflow);
 }
 
-bool GiveFileNumbers(Team& team, const TeamFiles& files)
+std::vector<const Player*> GiveFileNumbers(Team& team, const TeamFiles& files)
 {
     std::set<int> taken;
     std::vector<Player*> unnumbered;
@@ -73,7 +73,7 @@ bool GiveFileNumbers(Team& team, const TeamFiles& files)
         highest = NextPlayerId(files, highest);
         player->id = QString::number(highest);
     }
-    return !unnumbered.empty();
+    return {unnumbered.begin(), unnumbered.end()};
 }
 
 void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today)

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <vector>
+
 namespace volley {
 
 /// Whether the open file is the very one that a save would keep the previous version in.
@@ -18,8 +20,8 @@ void SaveTeamFile(const Team& team, const TeamFiles& files);
 int NextPlayerId(const TeamFiles& files, int maxPlayerId);
 
 /// Gives each player whose file number is missing, no whole number, or that of an earlier player the next free number
-/// above all the others, so that no two players share a statistics file. Returns whether any number changed.
-bool GiveFileNumbers(Team& team, const TeamFiles& files);
+/// above all the others, so that no two players share a statistics file. Returns the players whose number changed.
+std::vector<const Player*> GiveFileNumbers(Team& team, const TeamFiles& files);
 
 void CreatePlayerFile(const TeamFiles& files, int id, const QString& name, QDate today);
 

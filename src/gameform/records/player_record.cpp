@@ -38,7 +38,7 @@ std::optional<MatchStats> PlayerRecord::Load() const
                 throw FileError(ErrorNumber::PastEndOfFile, path_);
         }
         if (block)
-            return block->stats.Parse(form_.model.OwnTeam().AttackTypeCount()).stats;
+            return block->stats.Parse(form_.model.OwnTeam().AttackTypeCount(), TooLargeEnds::Line).stats;
     } catch (const FileError& error) {
         ShowMessage(form_.window,
                     "Error " + SignedNumber(static_cast<int>(error.Number())) + "on line 0 with " + path_);
