@@ -20,6 +20,7 @@
 #include "core/team/layout_notes.h"
 #include "core/team/player_import.h"
 #include "core/team/position_list.h"
+#include "core/team/team.h"
 #include "core/team/team_file.h"
 #include "core/text/numbers.h"
 #include "fuzz/uses.h"
@@ -102,7 +103,9 @@ Use NotesReader(const QByteArray& bytes)
     const QStringList lines = Lines(bytes);
     return [lines, note = LayoutNote(lines, 2)] {
         const QStringList changed = WithLayoutNote(lines, 1, note);
-        Require(LayoutNote(changed, 1) == note && LayoutNote(changed, 2) == note, "a note is stored as it is");
+        Require(LayoutNote(changed, 1) == note, "a note is stored as it is");
+        for (int number = 2; number <= LayoutCount; ++number)
+            Require(LayoutNote(changed, number) == LayoutNote(lines, number), "the other notes are kept");
     };
 }
 
@@ -113,9 +116,10 @@ Use ListReader(const QString& file)
 
 Use AttackNamesReader(const QString& /*file*/)
 {
-    return [names = ReadAttackNames(3).names] {
+    return [all = ReadAttackNames(MaxAttackTypes).names, names = ReadAttackNames(3).names] {
         WriteAttackNames(names);
-        Require(ReadAttackNames(3).names == names, "the attack names are stored as they are");
+        Require(ReadAttackNames(MaxAttackTypes).names == all,
+                "the attack names are stored as they are, and the others kept");
     };
 }
 
