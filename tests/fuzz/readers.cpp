@@ -26,6 +26,7 @@
 #include "fuzz/uses.h"
 
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 
 namespace volley::fuzz {
@@ -158,7 +159,8 @@ Use StatOrderReader(const QString& /*file*/)
     return [order = LoadStatOrder().order, ordering = StatOrdering::Load()] {
         Require(std::ranges::is_permutation(order, AllStats) && std::ranges::is_permutation(ordering.Order(), AllStats),
                 "every stat has one place");
-        for (const StatColumnOrder& stored : {order, ordering.Order()}) {
+        // Each save flushes the disk, which costs more than all the rest.
+        for (const StatColumnOrder& stored : std::set{order, ordering.Order()}) {
             SaveStatOrder(stored);
             Require(LoadStatOrder().order == stored && StatOrdering::Load().Order() == stored,
                     "the order is stored as it is");
