@@ -2,6 +2,7 @@
 #include "core/matches/match_file.h"
 #include "core/matches/player_file.h"
 #include "core/reports/report.h"
+#include "core/reports/report_reader.h"
 #include "core/settings/installation.h"
 #include "core/stats/league_file.h"
 #include "core/team/team_file.h"
@@ -162,6 +163,18 @@ TEST(ReportPages, NoTextComesOutAsAMarker)
     const ReportPage page{"Offense", ":end:", {"one\r:next:two", "6:00"}, {{":KEY:", "a\tb\r\nc"}}, ":ENDKEY:"};
     EXPECT_EQ(FormatPage(page), (QStringList{":next:Offense", "':end:", "one\r':next:two", "6:00",
                                              ":end:", "':KEY:\ta b c\t", ":KEY:", "':ENDKEY:", ":ENDKEY:"}));
+}
+
+TEST(ReportPages, AMarkerOfAnotherPartIsLeftAsItIs)
+{
+    const ReportPage page{"T", ":next:x", {":KEY:"}, {{":end:", ""}, {":ENDKEY:", ""}}, ":next:y"};
+    const QStringList body{":next:T", ":next:x", ":KEY:", ":end:", ":end:\t\t", ":ENDKEY:\t\t", ":KEY:"};
+    const QStringList firstKey{":next:y", ":ENDKEY:"};
+    // Only the first page's key may hold a page line.
+    const QStringList laterKey{"':next:y", ":ENDKEY:"};
+    EXPECT_EQ(FormatPage(page), body + firstKey);
+    EXPECT_EQ(FormatReport({page, page}), body + firstKey + body + laterKey);
+    EXPECT_EQ(ParseReport(FormatPage(page)), Report{page});
 }
 
 using InstallationTest = FolderTest;

@@ -20,10 +20,13 @@
 #include "core/team/layout_notes.h"
 #include "core/team/player_import.h"
 #include "core/team/position_list.h"
+#include "core/team/team.h"
 #include "core/team/team_file.h"
+#include "core/text/numbers.h"
 #include "fuzz/uses.h"
 
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 
 namespace volley::fuzz {
@@ -101,7 +104,9 @@ Use NotesReader(const QByteArray& bytes)
     const QStringList lines = Lines(bytes);
     return [lines, note = LayoutNote(lines, 2)] {
         const QStringList changed = WithLayoutNote(lines, 1, note);
-        Require(LayoutNote(changed, 1) == note && LayoutNote(changed, 2) == note, "a note is stored as it is");
+        Require(LayoutNote(changed, 1) == note, "a note is stored as it is");
+        for (int number = 2; number <= LayoutCount; ++number)
+            Require(LayoutNote(changed, number) == LayoutNote(lines, number), "the other notes are kept");
     };
 }
 
@@ -112,9 +117,10 @@ Use ListReader(const QString& file)
 
 Use AttackNamesReader(const QString& /*file*/)
 {
-    return [names = ReadAttackNames(3).names] {
+    return [all = ReadAttackNames(MaxAttackTypes).names, names = ReadAttackNames(3).names] {
         WriteAttackNames(names);
-        Require(ReadAttackNames(3).names == names, "the attack names are stored as they are");
+        Require(ReadAttackNames(MaxAttackTypes).names == all,
+                "the attack names are stored as they are, and the others kept");
     };
 }
 
@@ -123,12 +129,15 @@ Use EntryMarksReader(const QString& /*file*/)
     return [marks = ReadEntryMarks()] {
         for (const Stat box : BoxStats)
             NextBox(box, marks);
+        WriteEntryMarks(marks);
+        Require(ReadEntryMarks() == marks, "the marks are stored as they are");
     };
 }
 
 Use StatNamesReader(const QByteArray& bytes)
 {
     return [names = UserStatNames(Lines(bytes))] {
+        Require(UserStatNames(Stored(names.Lines())).Lines() == names.Lines(), "the names are stored as they are");
         SeasonRequest request = Request();
         request.layout.headings = BuildStatHeadings(request.definition, names);
         request.officialLabel = names.OfficialLabel();
@@ -150,12 +159,20 @@ Use StatOrderReader(const QString& /*file*/)
     return [order = LoadStatOrder().order, ordering = StatOrdering::Load()] {
         Require(std::ranges::is_permutation(order, AllStats) && std::ranges::is_permutation(ordering.Order(), AllStats),
                 "every stat has one place");
+        // Each save flushes the disk, which costs more than all the rest.
+        for (const StatColumnOrder& stored : std::set{order, ordering.Order()}) {
+            SaveStatOrder(stored);
+            Require(LoadStatOrder().order == stored && StatOrdering::Load().Order() == stored,
+                    "the order is stored as it is");
+        }
     };
 }
 
 Use DefinitionReader(const QString& file)
 {
-    return [definition = LoadReportOptions(file, FirstDefinition()).definition] {
+    return [file, definition = LoadReportOptions(file, FirstDefinition()).definition] {
+        SaveReportOptions(file, definition);
+        Require(LoadReportOptions(file, {}).definition == definition, "the definition is stored as it is");
         SeasonRequest request = Request();
         request.definition = definition;
         request.layout.headings = BuildStatHeadings(definition, UserStatNames());
@@ -166,7 +183,11 @@ Use DefinitionReader(const QString& file)
 
 Use ReportNamesReader(const QString& /*file*/)
 {
-    return [names = ReadReportNames()] { Require(names.size() == DefinitionCount, "there are ten report names"); };
+    return [names = ReadReportNames()] {
+        Require(names.size() == DefinitionCount, "there are ten report names");
+        WriteReportNames(names);
+        Require(ReadReportNames() == names, "the names are stored as they are");
+    };
 }
 
 Use PageSetupReader(const QString& /*file*/)
@@ -174,27 +195,50 @@ Use PageSetupReader(const QString& /*file*/)
     return [setup = ReadPageSetup()] { UsePageSetup(setup); };
 }
 
+/// The file keeps a font size to seven digits.
+ViewerSettings KeptDigits(ViewerSettings settings)
+{
+    for (FontSetting* font : {&settings.headingFont, &settings.gridFont, &settings.keyFont})
+        font->size = Single(LeadingNumber(ShortNumber(font->size)));
+    return settings;
+}
+
 Use ViewerSettingsReader(const QByteArray& bytes)
 {
-    return [settings = ParseViewerSettings(Lines(bytes))] { EncodeLines(FormatViewerSettings(settings)); };
+    return [settings = ParseViewerSettings(Lines(bytes))] {
+        Require(KeptDigits(ParseViewerSettings(Stored(FormatViewerSettings(settings)))) == KeptDigits(settings),
+                "the settings are stored as they are");
+    };
 }
 
 Use ProgramSettingsReader(const QString& /*file*/)
 {
     return [settings = ReadProgramSettings().settings] {
         WriteProgramSettings(settings);
-        Require(!ReadProgramSettings().firstRun, "the settings can be read back");
+        // The file keeps the recent teams in lower case, which names the same files.
+        ProgramSettings expected = settings;
+        for (QString& team : expected.recentTeams)
+            team = team.toLower();
+        const StoredSettings stored = ReadProgramSettings();
+        Require(!stored.firstRun && stored.settings == expected, "the settings are stored as they are");
     };
 }
 
 Use PlannerOptionsReader(const QString& /*file*/)
 {
-    return [options = ReadPlannerOptions()] { WritePlannerOptions(options); };
+    return [options = ReadPlannerOptions()] {
+        WritePlannerOptions(options);
+        Require(ReadPlannerOptions() == options, "the options are stored as they are");
+    };
 }
 
-Use OutsideProgramReader(const QString& /*file*/)
+Use OutsideProgramReader(const QString& file)
 {
-    return [program = ReadOutsideProgram()] { WriteOutsideProgram(program.value_or("")); };
+    return [file, first = ReadLinesIfPresent(file).value_or(QStringList()).value(0), program = ReadOutsideProgram()] {
+        WriteOutsideProgram(program.value_or(""));
+        Require(ReadOutsideProgram() == program.value_or("") && ReadLines(file).value(0) == first,
+                "the program is stored as it is, under the file's first line");
+    };
 }
 
 Use InstallationReader(const QString& file)

@@ -27,6 +27,8 @@
 #include "core/team/team_record.h"
 #include "core/team/team_reports.h"
 #include "core/team/team_store.h"
+#include "core/text/fields.h"
+#include "core/text/numbers.h"
 
 #include <stdexcept>
 
@@ -42,15 +44,60 @@ public:
     double LineHeight(PrintFont /*font*/) const override { return 800; }
 };
 
-QStringList Stored(const QStringList& lines)
+Report Reread(const Report& report)
 {
-    return DecodeLines(View(EncodeLines(lines)));
+    return ParseReport(Stored(FormatReport(report)));
 }
 
+/// The report as the file gives it back must come back the same from a second save.
 void Store(const std::optional<Report>& report)
 {
-    if (report)
-        ParseReport(Stored(FormatReport(*report)));
+    if (!report)
+        return;
+    const Report read = Reread(*report);
+    Require(Reread(read) == read, "a report is stored as it is");
+}
+
+void StoreLines(const QStringList& lines)
+{
+    const Report read = ParseReport(Stored(lines));
+    Require(Reread(read) == read, "a report is stored as it is");
+}
+
+/// Stats as a file can hold them: a figure has as many digits as are written.
+QByteArray StoredStats(const MatchStats& stats)
+{
+    QByteArray text;
+    for (const StatVector& slot : stats)
+        text += slot.Format('|') + '\n';
+    return text;
+}
+
+QByteArray StoredStats(const SlotLines& lines)
+{
+    return StoredStats(lines.Parse(1).stats);
+}
+
+/// The file keeps a match number without blanks at its ends, and "0" for the points of a game where none were entered.
+Match AsKept(Match match)
+{
+    match.header.number = TrimBlanks(match.header.number);
+    for (Score& game : match.header.points) {
+        for (QString* points : {&game.own, &game.opponent}) {
+            if (LeadingNumber(*points) <= 0)
+                *points = "0";
+        }
+    }
+    return match;
+}
+
+/// The stats of every block, in the order of the file.
+std::vector<std::pair<int, QByteArray>> BlockStats(const PlayerFile& player)
+{
+    std::vector<std::pair<int, QByteArray>> stats;
+    for (const PlayerBlock& block : player.Blocks())
+        stats.emplace_back(block.matchNumber, StoredStats(block.stats));
+    return stats;
 }
 
 void Print(const ReportPage& page, const PageSetup& setup)
@@ -93,6 +140,11 @@ void Edit(Plan& plan, int index)
 
 } // namespace
 
+QStringList Stored(const QStringList& lines)
+{
+    return DecodeLines(View(EncodeLines(lines)));
+}
+
 void Require(bool holds, const char* promise)
 {
     if (!holds)
@@ -119,9 +171,9 @@ void UseRequest(const SeasonRequest& request)
 
 void UseTeam(Team team)
 {
-    Require(ParseTeam(Stored(FormatTeam(team))).players.size() == team.players.size(), "a save keeps every player");
-    ParseReport(Stored(FormatRoster(team, RosterNotes::Included)));
-    ParseReport(Stored(FormatLineupCard(team, team.lineups[0], {}, Today)));
+    Require(ParseTeam(Stored(FormatTeam(team))) == team, "a team is stored as it is");
+    StoreLines(FormatRoster(team, RosterNotes::Included));
+    StoreLines(FormatLineupCard(team, team.lineups[0], {}, Today));
     SeasonRequest request = Request();
     // As the program opens a team, so that each player's statistics have a file of their own.
     GiveFileNumbers(team, request.files);
@@ -155,13 +207,22 @@ void UseMatches(const MatchFile& matches)
 
     Match match = matches.Record(1);
     const MatchStats totals = matches.Totals(1).Parse(1).stats;
+    const MatchFile resaved = matches.With(1, match, totals);
+    Require(resaved.Count() == matches.Count(), "a save keeps every match");
+    for (int number = 1; number <= matches.Count(); ++number) {
+        Require(resaved.Record(number) == (number == 1 ? AsKept(match) : matches.Record(number)) &&
+                    StoredStats(resaved.Totals(number)) == StoredStats(matches.Totals(number)),
+                "a match is stored as it is");
+    }
+
     match.header.date = StepDate(match.header.date, 1);
     match.header.time = StepTime(match.header.time, -1);
     TakeOpponentPoints(match.header, totals);
     SettleGamesWon(match.header, match.header.venue == Venue::Home);
     const MatchFile saved = matches.With(1, match, totals);
-    Require(saved.Count() == matches.Count() && !saved.IsCutShort() && saved.Record(1).lineup == match.lineup,
-            "a save keeps every match, and the line-up");
+    Require(saved.Count() == matches.Count() && !saved.IsCutShort() && saved.Record(1) == AsKept(match) &&
+                StoredStats(saved.Totals(1)) == StoredStats(totals),
+            "a changed match is stored as it is");
 }
 
 void UsePlayer(const PlayerFile& player)
@@ -177,11 +238,17 @@ void UsePlayer(const PlayerFile& player)
     const PlayerFile saved(player.Rewritten("Ann", 1, &stats));
     Require(saved.Find(1) && saved.Strays().empty() && std::ranges::none_of(saved.Blocks(), &PlayerBlock::cutShort),
             "a save mends the file");
+    std::vector<std::pair<int, QByteArray>> others = BlockStats(player);
+    std::vector<std::pair<int, QByteArray>> stored = BlockStats(saved);
+    std::erase_if(others, [](const auto& block) { return block.first <= 0 || block.first == 1; });
+    std::erase_if(stored, [](const auto& block) { return block.first == 1; });
+    Require(stored == others && StoredStats(saved.Find(1)->stats) == StoredStats(stats),
+            "every match's stats are stored as they are");
 }
 
 void UsePage(const ReportPage& page)
 {
-    Store(Report{page});
+    Require(Reread({page}) == Report{page}, "a page is stored as it is");
     FormatTabText(page);
     FormatCommaText(page);
     FormatHtml(page, {});
@@ -201,6 +268,8 @@ void UsePage(const ReportPage& page)
 
 void UsePageSetup(const PageSetup& setup)
 {
+    WritePageSetup(setup);
+    Require(ReadPageSetup() == setup, "the page setup is stored as it is");
     SteppedMargin(setup.margins[PageSetup::Left], 1, .25);
     try {
         Print({.heading = {ExpandHeading(setup.heading, Request().team)}, .rows = Table(3, {"Player", "Kills"})},
@@ -237,7 +306,8 @@ void UsePlan(const Plan& original)
         RecalculateStandings(plan);
         ScheduleRoundRobin(plan);
     }
-    Require(ParsePlan(Stored(FormatPlan(plan))).has_value(), "a saved plan opens again");
+    Require(ParsePlan(Stored(FormatPlan(original))) == original, "a plan is stored as it is");
+    Require(ParsePlan(Stored(FormatPlan(plan))) == plan, "a changed plan is stored as it is");
 }
 
 } // namespace volley::fuzz

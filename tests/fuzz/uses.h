@@ -13,6 +13,9 @@ namespace volley::fuzz {
 /// Throws unless the promise holds.
 void Require(bool holds, const char* promise);
 
+/// The lines as a file gives them back.
+QStringList Stored(const QStringList& lines);
+
 /// For a few stats of the season in the current directory.
 SeasonRequest Request();
 

@@ -34,13 +34,10 @@ using Report = std::vector<ReportPage>;
 /// Whether a reader would take `line` for one of the markers.
 bool IsMarkerLine(const QString& line);
 
-/// `text` with a visible prefix on each of its lines that would read as a marker.
-QString Disarmed(const QString& text);
-
 /// A grid row's line: each cell, with blanks for its TABs and line breaks, followed by a TAB.
 QString RowLine(const QStringList& cells);
 
-/// The lines of a page or a report. No text of theirs can come out as a marker line.
+/// The lines of a page or a report. No text of theirs can come out as a marker line. A page on its own is a first page.
 QStringList FormatPage(const ReportPage& page);
 QStringList FormatReport(const Report& report);
 

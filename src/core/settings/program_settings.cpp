@@ -65,10 +65,24 @@ QRect WindowPlace(const Values& values)
     return {QPoint(corner(Left, 9000), corner(Top, 7000)), QSize(extent(Width, 9435), extent(Height, 7290))};
 }
 
-/// A path that the file cannot hold is better forgotten than stored as another one.
+QString InQuotes(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+/// A text line that Values::Text reads back as it is: in quotes where it has a comma or a leading blank.
+QString StoredText(const QString& text)
+{
+    return text.contains(u',') || text.startsWith(u' ') ? InQuotes(text) : text;
+}
+
+/// A path that the file cannot hold is better forgotten than stored as another one. One that Values::Path would not
+/// read back as it is goes in quotes.
 QString StoredPath(const QString& path)
 {
-    return IsStorable(path) ? path : QString();
+    if (!IsStorable(path))
+        return {};
+    return path.startsWith(u' ') || path.startsWith(u'"') ? InQuotes(path) : path;
 }
 
 } // namespace
@@ -114,9 +128,11 @@ void WriteProgramSettings(const ProgramSettings& settings)
         lines << SignedNumber(twips);
     for (const QString& team : settings.recentTeams)
         lines << StoredPath(team.toLower());
-    lines << settings.soundCaption << StoredPath(settings.backupFolder) << "" << StoredPath(settings.startFolder)
-          << game.statCheck.Text() << game.savePlayerPrompt.Text() << FlagText(settings.autoHelp)
-          << game.showNumbers.Text() << game.leagueOnExit.Text() << game.ownOpponentList.Text();
+    lines << StoredText(settings.soundCaption) << StoredPath(settings.backupFolder) << ""
+          << StoredPath(settings.startFolder) << StoredText(game.statCheck.Text())
+          << StoredText(game.savePlayerPrompt.Text()) << FlagText(settings.autoHelp)
+          << StoredText(game.showNumbers.Text()) << StoredText(game.leagueOnExit.Text())
+          << StoredText(game.ownOpponentList.Text());
     WriteLines(FileName, lines);
 }
 

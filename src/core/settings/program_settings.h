@@ -21,6 +21,8 @@ public:
     void Set(bool on) { text_ = FlagText(on); }
     const QString& Text() const { return text_; }
 
+    bool operator==(const StoredFlag&) const = default;
+
 private:
     QString text_;
 };
@@ -31,6 +33,8 @@ struct GameOptions {
     StoredFlag showNumbers{"0"};
     StoredFlag leagueOnExit{"0"};
     StoredFlag ownOpponentList{""}; ///< <team>.opp in place of the shared opponent.dat.
+
+    bool operator==(const GameOptions&) const = default;
 };
 
 struct ProgramSettings {
@@ -45,6 +49,8 @@ struct ProgramSettings {
 
     /// Makes `path` the most recent team.
     void RememberTeam(const QString& path);
+
+    bool operator==(const ProgramSettings&) const = default;
 };
 
 struct StoredSettings {

@@ -108,8 +108,8 @@ std::vector<Player> ParsePlayers(const QStringList& lines)
 
 QStringList FormatTeam(const Team& team)
 {
-    QStringList lines{FieldText(team.name, u"|") + u'|' + IdText(FieldText(team.year)) + u'|' +
-                          FieldText(team.attackTypes) + u'|',
+    QStringList lines{FieldText(team.name, u"|") + u'|' + IdText(FieldText(team.year, u"|")) + u'|' +
+                          FieldText(team.attackTypes, u"|") + u'|',
                       FormatLineups(team.lineups) + "|||"};
     for (const Player& player : team.players)
         lines << FormatPlayer(player);
