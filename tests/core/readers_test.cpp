@@ -41,6 +41,7 @@ TEST_F(ReadersTest, WhatIsReadIsStoredAsItIs)
         // a caption with a comma, a path with a leading blank and an option with a comma, each in quotes
         {"program-settings", "1\n3\n1\n10\n10\n7290\n9435\n\n\n\"On, off\"\n\" c:\\\"\n\n\n\"-1,0\"\n-1\nFalse\n"},
         {"viewer-settings", "Arial\n2.9147483647888"}, // a font size with more digits than the file keeps
+        {"team", "T\n\nA|2147483647\nB"},              // no file number left above the highest for a player without one
     };
     for (const auto& [name, bytes] : found) {
         SCOPED_TRACE(name);

@@ -175,8 +175,14 @@ void UseTeam(Team team)
     StoreLines(FormatRoster(team, RosterNotes::Included));
     StoreLines(FormatLineupCard(team, team.lineups[0], {}, Today));
     SeasonRequest request = Request();
-    // As the program opens a team, so that each player's statistics have a file of their own.
-    GiveFileNumbers(team, request.files);
+    // As the program opens a team, so that each player's statistics have a file of their own. With no number left
+    // above the highest, the program refuses the team as a damaged one.
+    try {
+        GiveFileNumbers(team, request.files);
+    } catch (const FileError& error) {
+        Require(error.Number() == ErrorNumber::Overflow, "only a lack of file numbers stops the numbering");
+        return;
+    }
     request.team = team;
     UseRequest(request);
 }
