@@ -146,6 +146,13 @@ TEST(LayoutNotesTest, ALineLikeAHeaderStaysInItsNote)
     EXPECT_EQ(LayoutNote(file, 4), "");
 }
 
+TEST(LayoutNotesTest, ANoteKeepsTheBlanksOfItsLinesAndOnlyAWholeHeaderEndsIt)
+{
+    const QStringList file{"<1>", "  Serve  ", " <2>", "<2>", " deep ", ""};
+    for (const auto& [number, note] : {std::pair{1, "  Serve  \n <2>"}, {2, " deep \n"}})
+        EXPECT_EQ(LayoutNote(file, number), QString(note));
+}
+
 TEST(TeamReportsTest, TheRosterHasARowForEachPlayer)
 {
     const QString headings = "Player\tNum\tPosition\tEmail\tCell\tOther\tVertical\tPhone\tGrade\tAge\tHeight\t";
@@ -190,6 +197,8 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
         {Comma, R"("Lee, Ann",7,"the ""Wall""",5'10",x)", R"(Lee, Ann/7/the "Wall"/5'10/x)"},
         {Comma, R"("open,7)", "open/7"},
         {Comma, "A|n~n,,e\n", "Ann//e"},
+        {Comma, " Ann , 7 ,e, c \r\n", " Ann / 7 /e/ c "},
+        {Tab, " Ann \t 7 \t\t\" c \"", " Ann / 7 // c "},
         {Tab, "\"Lee\tAnn\"\t7,8\n", "Lee\tAnn/7,8"},
         {Comma, "Zo\xEB,1\nRen\xE9", "Zoë/1;René"},
         {Comma, "Ren\xE9", "René"},
@@ -203,6 +212,8 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
         {TeamFile, "T|2003|7|\r\n0~|||\r\nBare\r\n Ann |4|e~c~o~v~g~a~h|p~a<CF>b~OH~7\r\n",
          "Bare;Ann/7/e/c/o/v/p/OH/a<CF>b"},
         {TeamFile, "T|2003|7|\r\n70000~|||\r\nAnn|..\\x:/y|e|p~~OH~7\r\n", "Ann/7/e////p/OH"},
+        {TeamFile, "T|2003|7|\r\n0~|||\r\n Ann | 4 | e ~ c ~ o ~ v ~ g ~ a ~ h | p ~ n ~ OH ~ 7 \r\n",
+         "Ann/ 7 / e / c / o / v / p / OH / n "},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Imported(each.bytes, each.kind), QString(each.players));
