@@ -135,6 +135,10 @@ TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
         {{.home = false, .away = false}, "(ALL)", "Wins=  0 Losses=  0 Ties=  1", "0|0|0"},
         {{.opponent = "Riverside Academy Hawks"}, "(ALL)(vs Riverside Academy Hawks)", "Wins=  0 Losses=  1", "5|11|5"},
         {{.location = "Gym", .official = "Smith"}, "(ALL)(at Gym)(Referee: Smith)", "Wins=  2 Losses=  0", "7|21|7"},
+        {{.opponent = "owls"}, "(ALL)(vs owls)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.opponent = "Owl"}, "(ALL)(vs Owl)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.location = "gym"}, "(ALL)(at gym)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.official = "SMITH"}, "(ALL)(Referee: SMITH)", "Wins=  0 Losses=  0", "0|0|0"},
         {{.useFromDate = true}, "(ALL)(from 09/08/26)", "Wins=  1 Losses=  1 Ties=  2", "5|11|10"},
         {{.useToDate = true}, "(ALL)(to 10/1/26)", "Wins=  2 Losses=  1 Ties=  1", "12|32|12"},
         {{.useFromDate = true, .useToDate = true}, "(ALL)(09/08/26-10/1/26)", "Wins=  1 Losses=  1 Ties=  1", "5|11|8"},
@@ -167,6 +171,16 @@ TEST_F(SeasonReportTest, ARotationHasOnlyItsOwnRatingButTheWholeMatchsGames)
     EXPECT_EQ(Rows().last(), "Total for Team |0|14|.000");
 }
 
+TEST_F(SeasonReportTest, TheTeamHasPlayedAtLeastTheGamesOfItsBusiestPlayer)
+{
+    Show({Games});
+    QByteArray games;
+    for (const int match : {1, 2, 4, 6})
+        games += Block(match, {{1, {1, 1}, {}}, {2, {1, 1}, {}}, {3, {1, 1}, {}}, {4, {1, 1}, {}}, {5, {1, 1}, {}}});
+    Put("tigers.2", "Bea\r\n" + games);
+    EXPECT_THAT(Rows(), ElementsAre("Ann|3", "Bea|20", "Cy|1", "", "Total for Team |20"));
+}
+
 TEST_F(SeasonReportTest, OpponentsCoachesAndThoseWhoLeftHaveTheirOwnRules)
 {
     request.team.players[1].position = "Off- Cut from Team";
@@ -176,6 +190,9 @@ TEST_F(SeasonReportTest, OpponentsCoachesAndThoseWhoLeftHaveTheirOwnRules)
                                     "", "Total for Team ||12|14|3.500"));
 
     Turn({OpponentsStats, ShowCoaches}, false);
+    request.team.players[0].notes = "Coach's pick";
+    request.team.players[1].number = "12 coach";
+    EXPECT_THAT(Rows(), ElementsAre("Ann|7|9|3|3.000", "Others||2|1|0.500", "", "Total for Team ||11|14|2.500"));
     EXPECT_EQ(Rows("Opponents").last(), "Totals|20|1|0.000");
     EXPECT_THAT(Rows("Dee"), ElementsAre("Totals|0|0|0.000"));
 }
@@ -230,7 +247,7 @@ TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
 {
     Put("tigers.2", "Bea\r\nGame# | 1\r\n3|8|\r\n\r\n\r\n\r\n\r\n\r\n" + QByteArray("\r\n") +
                         Block(2, {{1, {1, 1}, {{Kills, 2}}}}) + Block(-1, {{1, {1, 1}, {{Kills, 40}}}}) +
-                        Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
+                        Block(0, {{1, {1, 1}, {{Kills, 30}}}}) + Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
     Turn({ShowGameTypes, SeparateReports});
     Show({Kills, Attacks, Digs});
 
@@ -238,6 +255,7 @@ TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
                 ElementsAre("Owls|Season|3|8", "Riverside Academy Hawks |Playoffs|2|0", "||1|0", "Totals||6|8"));
     const QString advice = "\nSkipping.  To repair make a change in the Game form\nto resave player's stats";
     EXPECT_THAT(warnings, ElementsAre(Says("Bad data order found in Bea Stats before game  1" + advice),
+                                      Says("Bad game number found in Bea Stats " + advice),
                                       Says("Bad game number found in Bea Stats " + advice),
                                       Says("Bad data order found in Bea Stats before game  9" + advice)));
 }
