@@ -15,10 +15,10 @@
 namespace volley {
 namespace {
 
-std::optional<QByteArray> PreviousVersion(const TeamFiles& files)
+std::optional<FileImage> PreviousVersion(const TeamFiles& files)
 {
     try {
-        return IsOwnBackup(files) ? std::nullopt : ReadBytesIfPresent(files.TeamPath());
+        return IsOwnBackup(files) ? std::nullopt : std::optional(ReadImage(files.TeamPath()));
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -41,11 +41,11 @@ bool IsOwnBackup(const TeamFiles& files)
 
 void SaveTeamFile(const Team& team, const TeamFiles& files)
 {
-    const std::optional<QByteArray> previous = PreviousVersion(files);
+    const std::optional<FileImage> previous = PreviousVersion(files);
     WriteLines(files.TeamPath(), FormatTeam(team));
     try {
         if (previous)
-            WriteBytes(files.Path(".bak"), *previous);
+            WriteCopy(files.Path(".bak"), *previous);
     } catch (const FileError&) {
         // The team is saved, and a backup that cannot be kept does not undo that.
     }
