@@ -100,8 +100,8 @@ std::optional<int> ModeOf(QFileDevice& file, const QString& path)
 #endif
 }
 
-/// Where a file system keeps no modes of its own (a floppy, a stick), it gives every file the one that it was mounted
-/// with, and so does it to the copy.
+/// A refusal is let pass: only a file system that keeps no modes of its own (a floppy, a stick) refuses the owner, and
+/// it gives every file, the copy too, the one that it was mounted with.
 void GiveMode([[maybe_unused]] QFileDevice& file, [[maybe_unused]] std::optional<int> mode)
 {
 #ifndef Q_OS_WIN
