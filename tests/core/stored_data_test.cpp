@@ -16,7 +16,7 @@ TEST(TeamFile, ComesBackAsItWasWritten)
     const QStringList lines{"Tigers|2026|7|", "5~0~2~" + QString("0~").repeated(166) + "9~|||",
                             "Ann Lee|5|a@b.example~555~x~21~11~16~5'10\"|556~left<CF>handed~Setter~12"};
     const Team team = ParseTeam(lines);
-    EXPECT_EQ(team.lineups[9][16], 9);
+    EXPECT_EQ(team.lineups[9][16], "9");
     EXPECT_EQ(team.players.at(0).height, "5'10\"");
     EXPECT_EQ(team.players.at(0).notes, "left\nhanded");
     EXPECT_EQ(GetPlayerLabel(team.players.at(0)), "12 Ann Lee");

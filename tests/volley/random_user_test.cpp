@@ -62,7 +62,7 @@ bool Rereads(Read read, Write write)
 bool InScratch(const QFileInfo& file, const std::function<bool()>& check)
 {
     const QTemporaryDir scratch;
-    DuplicateFile(file.filePath(), JoinPath(scratch.path(), file.fileName()));
+    WriteBytes(JoinPath(scratch.path(), file.fileName()), ReadBytes(file.filePath()));
     const QString usual = QDir::currentPath();
     QDir::setCurrent(scratch.path());
     const auto back = qScopeGuard([&] { QDir::setCurrent(usual); });
@@ -217,7 +217,7 @@ protected:
     void PutSampleTeam() const
     {
         for (const QString& name : ListFiles(SAMPLES_FOLDER))
-            DuplicateFile(JoinPath(SAMPLES_FOLDER, name), Path(name));
+            WriteBytes(Path(name), ReadBytes(JoinPath(SAMPLES_FOLDER, name)));
     }
 
     /// From the program's start to its exit.

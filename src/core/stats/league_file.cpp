@@ -122,7 +122,7 @@ void CopyLeagueFile(const TeamFiles& files, const QString& diskRoot)
 {
     const QString path = files.Path(".lea");
     if (!path.startsWith(diskRoot, Qt::CaseInsensitive))
-        WriteLines(diskRoot + NameOf(path), ReadLines(path));
+        CopyLines(path, diskRoot + NameOf(path));
 }
 
 } // namespace volley
