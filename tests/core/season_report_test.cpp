@@ -12,6 +12,7 @@ using small_season::Block;
 using small_season::Record;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 using testing::IsEmpty;
 
@@ -264,16 +265,45 @@ TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
                                       Says("Bad data order found in Bea Stats before game  9" + advice)));
 }
 
-TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
+TEST_F(SeasonReportTest, APlayersFileThatCannotBeReadEndsTheReportWhereItStands)
 {
-    Put("tigers.2", "Bea\r\nGame# ,| 2\r\n1,2,\r\n");
-    EXPECT_THAT(Compile(), IsEmpty());
-    EXPECT_THAT(warnings, ElementsAre(Says("Error  62 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+    const QStringList team{
+        "TEAM",        "2026 Team Stats for Tigers (ALL)", "Wins=  2 Losses=  1 Ties=  2", ":end:", "Player\tK\tTA\t",
+        "Ann\t9\t20\t"};
+    const QStringList ann{"ALL",           "2026 Tigers Stats for Ann (ALL)",  ":end:",          "GAME\tK\tTA\t",
+                          "Owls\t6\t16\t", "Riverside Academy Hawks \t3\t4\t", "Totals\t9\t20\t"};
+    const QStringList bea{"ALL",           "2026 Tigers Stats for Bea (ALL)", ":end:", "GAME\tK\tTA\t", "Owls\t1\t5\t",
+                          "Totals\t1\t5\t"};
+    const QStringList cy{"ALL", "2026 Tigers Stats for Cy (ALL)", ":end:", "GAME\tK\tTA\t",
+                         "Riverside Academy Hawks \t2\t7\t"};
+    const struct {
+        QLatin1StringView subject;
+        const char* player;
+        std::initializer_list<ReportOption> options;
+        QStringList lines;
+    } cases[] = {
+        {TeamSubject, "3", {}, team + QStringList{"Bea\t1\t5\t"}},
+        // Cy, who was traded, waits for the Others row, which comes after the last player.
+        {TeamSubject, "5", {GroupCutAndTraded, ShowCoaches}, team + QStringList{"Bea\t1\t5\t"}},
+        {TeamSubject, "1", {}, team.mid(0, 5)},
+        {EveryPlayerSubject, "3", {}, ann + bea + cy},
+        {EveryPlayerSubject, "1", {}, ann.mid(0, 6)},
+    };
+    for (const auto& test : cases) {
+        for (const small_season::Damage& damage : small_season::Damages) {
+            SCOPED_TRACE(QString("%1 with tigers.%2, %3").arg(test.subject, test.player, damage.error).toStdString());
+            small_season::Put(request.files);
+            // What the file held before the damaged block is read whole.
+            const QString path = request.files.PlayerPath(test.player);
+            WriteBytes(path, ReadBytes(path) + damage.block);
+            Turn({GroupCutAndTraded, ShowCoaches}, false);
+            Turn(test.options);
 
-    Put("tigers.2",
-        "Bea\r\n" + Block(1, {{1, {1, 1}, {{Kills, 2}}}}) + "Game# ,| 2\r\n" + QByteArray("1,1E+39,\r\n").repeated(6));
-    EXPECT_THAT(Compile(), IsEmpty());
-    EXPECT_THAT(warnings, ElementsAre(Says("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+            EXPECT_THAT(FormatReport(Compile(test.subject)), ElementsAreArray(test.lines));
+            EXPECT_THAT(warnings, ElementsAre(Says(damage.error + QString(" on line 0 with ") + path +
+                                                   "\n\nFor game number  6")));
+        }
+    }
 
     Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
     EXPECT_THAT(Compile(), IsEmpty());

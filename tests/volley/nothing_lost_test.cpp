@@ -44,6 +44,9 @@ struct Command {
     QString target;
     /// What goes into the file dialog.
     QString chosen;
+    /// A report that a failure, once told, may leave as the beginning of what a sound disk gives, up to a line's end.
+    /// The Stat Viewer then shows the report file as it stands, whose first page file is the same.
+    bool cutShort = false;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -179,9 +182,25 @@ private:
     {
         const Files now = Snapshot();
         for (const QString& name : Touched()) {
-            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name))
+            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name) || IsLeftByAFailure(now, name))
                 << qPrintable(name) << " is neither old nor new";
         }
+    }
+
+    bool IsLeftByAFailure(const Files& now, const QString& name) const
+    {
+        const QString& target = GetParam().target;
+        if (!reported_ || !GetParam().cutShort || !now.contains(name) || !now.contains(target))
+            return false;
+        // The page file holds the report's lines, each ended anew.
+        const auto lines = [](QByteArray bytes) { return bytes.replace("\r\n", "\n").replace('\r', '\n'); };
+        if (name == "PAGE1")
+            return lines(now.at(name)) == lines(now.at(target));
+        if (name != target)
+            return false;
+        const QByteArray& part = now.at(name);
+        const QByteArray& whole = new_.at(name);
+        return part.size() < whole.size() && whole.startsWith(part) && part.endsWith("\r\n");
     }
 
     /// The team and its last match open without a complaint. Each state of its files is tried once.
@@ -329,8 +348,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm"},
         {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
         {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
-        {"SeasonReport", [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
-            [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, "tigers.sts"},
+        {.name = "SeasonReport", .prepare = [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
+            .run = [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, .target = "tigers.sts", .cutShort = true},
         {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},
         {"Export", showReport, menu("mnuExport_1"), "out.csv", "out.csv"},
         {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},
