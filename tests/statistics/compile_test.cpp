@@ -100,7 +100,7 @@ TEST_F(CompileTest, TheFilterCommandAsksOnce)
     EXPECT_THAT(Bytes("tigers.sts"), Holds("Total for Team "));
 }
 
-TEST_F(CompileTest, OnlyACompleteCompileReplacesTheReport)
+TEST_F(CompileTest, ACancelOrAReportWithoutStatsLeavesTheReportFileAsItWas)
 {
     Put("tigers.sts", "old");
     ExpectFilter([] {}, "cmdCancel");
