@@ -51,6 +51,26 @@ TEST_F(GameFormTest, AttackNamesThatCannotBeReadAreReportedOnceAndNotWrittenOver
     EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Slide"));
 }
 
+TEST_F(GameFormTest, AnOpponentListThatCannotBeReadIsNotTakenForEmpty)
+{
+    PutMatch("Eagles");
+    PutMatch("Owls");
+    Obstruct("opponent.dat");
+    ExpectError(ErrorNumber::PathAccess);
+    Open();
+    EXPECT_THAT(Items("txtTeam"), ElementsAre("Eagles", "Owls"));
+    Unobstruct("opponent.dat");
+
+    // The list is read before a name is added, and gets only what it lacks.
+    ExpectMessage("OK To Add < Hawks > to your opponent list ?", QMessageBox::Yes);
+    Fill("txtTeam", "Hawks\n");
+    EXPECT_THAT(Lines("opponent.dat"), ElementsAre("Hawks", " Eagles "));
+    ExpectMessage("OK To Add < Falcons > to your opponent list ?", QMessageBox::Yes);
+    Fill("txtTeam", "Falcons\n");
+    EXPECT_THAT(Lines("opponent.dat"), ElementsAre("Hawks", " Eagles ", "Falcons"));
+    EXPECT_THAT(Items("txtTeam"), ElementsAre("Eagles", "Falcons", "Hawks", "Owls"));
+}
+
 TEST_F(GameFormTest, OpeningCompletesTheListsAndShowsTheFirstMatch)
 {
     for (const char* opponent : {"Eagles", "eagles", "Owls", "Owls"})

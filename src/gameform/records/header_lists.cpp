@@ -50,9 +50,10 @@ void HeaderLists::AddOpponents(const QStringList& names)
     opponents.sort(Qt::CaseInsensitive);
     try {
         if (!names.isEmpty())
-            AppendLines(Path(MatchList::Opponents), names);
+            AppendMissing(Path(MatchList::Opponents), names);
     } catch (const FileError&) {
-        // The match file keeps the name, and brings it back to the list at the next opening.
+        // The match file keeps the name, and brings it back to the list at the next opening. A list that could not be
+        // read is not taken for empty: only what it lacks when it reads again is added.
     }
 }
 
