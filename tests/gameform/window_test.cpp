@@ -49,6 +49,13 @@ TEST_F(GameFormTest, AttackNamesThatCannotBeReadAreReportedOnceAndNotWrittenOver
     Focus("cmbAttack");
     Focus("cmdSaveGame");
     EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Slide"));
+
+    // Once the file reads again, only the name that the coach gives goes into it.
+    Choose("cmbAttack", "Attack 2");
+    ExpectMessage("OK to rename Attack 2 to Roll ?", QMessageBox::Ok, "Set Attack Names");
+    Fill("cmbAttack", "Roll\n");
+    EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Roll"));
+    EXPECT_THAT(Items("cmbAttack"), ElementsAre("All Attacks", "Tip", "Roll"));
 }
 
 TEST_F(GameFormTest, AnOpponentListThatCannotBeReadIsNotTakenForEmpty)
