@@ -107,6 +107,8 @@ bool InCopy(const std::function<void()>& action)
 class NothingLostTest : public AppTest, public testing::WithParamInterface<Command> {
 public:
     static std::vector<Command> Commands();
+    /// Those of these names.
+    static std::vector<Command> Commands(const std::set<std::string_view>& names);
 
 protected:
     NothingLostTest()
@@ -184,6 +186,15 @@ protected:
         EXPECT_FALSE(InCopy([&] { RunWithFault(operation, Fault::Kill); })) << "never killed";
         ExpectWholeFiles();
         ExpectSoundTeam();
+    }
+
+    /// `run` operations in a row fail, from each in turn.
+    void FailInRuns(std::size_t run)
+    {
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+            FailAt(place, run);
+        }
     }
 
     std::vector<FaultyDisk::Operation> operations;
@@ -397,6 +408,13 @@ std::vector<Command> NothingLostTest::Commands()
     // clang-format on
 }
 
+std::vector<Command> NothingLostTest::Commands(const std::set<std::string_view>& names)
+{
+    std::vector<Command> commands = Commands();
+    std::erase_if(commands, [&](const Command& command) { return !names.contains(command.name); });
+    return commands;
+}
+
 TEST_P(NothingLostTest, WhicheverOperationFailsOrIsKilled)
 {
     EXPECT_GE(operations.size(), 4U) << "a rewrite creates, writes, flushes and renames";
@@ -413,27 +431,29 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTest, testing::ValuesIn(NothingLos
                          testing::PrintToStringParamName());
 
 /// A disk that fails once tends to fail again at once, as when a look at a file fails and so does the next one.
-class NothingLostTwiceTest : public NothingLostTest {
-public:
-    static std::vector<Command> Commands()
-    {
-        std::vector<Command> commands = NothingLostTest::Commands();
-        const std::set<std::string_view> chosen{"NewPlayer",    "Match",  "OpenedGamesAddOpponent",
-                                                "NewMatchType", "Backup", "Restore"};
-        std::erase_if(commands, [&](const Command& command) { return !chosen.contains(command.name); });
-        return commands;
-    }
-};
+class NothingLostTwiceTest : public NothingLostTest {};
 
 TEST_P(NothingLostTwiceTest, WhicheverTwoOperationsInARowFail)
 {
-    for (std::size_t place = 0; place < operations.size(); ++place) {
-        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
-        FailAt(place, 2);
-    }
+    FailInRuns(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest, testing::ValuesIn(NothingLostTwiceTest::Commands()),
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
+                         testing::ValuesIn(NothingLostTest::Commands({"NewPlayer", "Match", "OpenedGamesAddOpponent",
+                                                                      "NewMatchType", "Backup", "Restore"})),
+                         testing::PrintToStringParamName());
+
+/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form looks at
+/// each of its files. None is made anew over what it holds.
+class NothingLostThriceTest : public NothingLostTest {};
+
+TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
+{
+    FailInRuns(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
+                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType"})),
                          testing::PrintToStringParamName());
 
 } // namespace
