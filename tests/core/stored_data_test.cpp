@@ -35,6 +35,17 @@ TEST(TeamFile, BlankAndMissingLinesDoNoHarm)
     EXPECT_EQ(team.AttackTypeCount(), 1);
 }
 
+TEST(TeamFile, OnlyABarPartsTheFirstLineAndAFileNumberStandsAsItIsWritten)
+{
+    // A tilde parts a player's details, not the team's year or attack types.
+    const QStringList lines{"Tigers|20~26|7~|", QString("0~").repeated(170) + "|||"};
+    EXPECT_EQ(FormatTeam(ParseTeam(lines)), lines);
+    // A number that would lead out of the folder is no whole number, and the opening gives the player another.
+    const Team team = ParseTeam({"Tigers", "|||", "Ann|../7", "Bea|c:\\8"});
+    EXPECT_EQ(team.players.at(0).id, "../7");
+    EXPECT_EQ(team.players.at(1).id, "c:\\8");
+}
+
 TEST(TeamFile, DamagedFilesAreRefused)
 {
     for (const QStringList& lines : {QStringList{"", "40000~"}, QStringList(103, "Ann|1")})
