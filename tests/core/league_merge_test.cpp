@@ -57,6 +57,8 @@ TEST(LeagueMerge, ComputesTheStandingsOfAnyRecord)
         {"New:\t2026 Wins=  0 Losses=  0 Ties=  0 Scored=  0 Given=  0", "New|2026|0|0|0|0.000|0|0|0.0:1|0|0|"},
         // Quotients of counts, rounded as the fractions they are: 7 / 20 is a half, which no single holds.
         {"Reds:2026 Wins=  7 Losses=  13 Ties=  0 Scored=  7 Given=  20", "Reds|2026|7|13|0|0.350|7|20|0.4:1|0.4|1.0|"},
+        // 7 / 80 is 0.0875, and its single a hair below it.
+        {"Gulls:2026 Wins=  7 Losses=  73 Ties=  0 Scored=  0 Given=  0", "Gulls|2026|7|73|0|0.088|0|0|0.0:1|0.0|0.0|"},
         {"nonsense", "nonsense||0|0|0|0.000|0|0|0.0:1|0|0|"},
     };
     for (const auto& [record, cells] : cases) {

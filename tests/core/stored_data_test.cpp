@@ -4,6 +4,7 @@
 #include "core/reports/report.h"
 #include "core/reports/report_reader.h"
 #include "core/settings/installation.h"
+#include "core/settings/program_settings.h"
 #include "core/stats/league_file.h"
 #include "core/team/team_file.h"
 #include "support/folder_test.h"
@@ -32,6 +33,17 @@ TEST(TeamFile, BlankAndMissingLinesDoNoHarm)
     EXPECT_EQ(team.players[0].name, "Ann");
     EXPECT_EQ(team.MaxPlayerId(), 5);
     EXPECT_EQ(team.AttackTypeCount(), 1);
+}
+
+TEST(TeamFile, OnlyABarPartsTheFirstLineAndAFileNumberStandsAsItIsWritten)
+{
+    // A tilde parts a player's details, not the team's year or attack types.
+    const QStringList lines{"Tigers|20~26|7~|", QString("0~").repeated(170) + "|||"};
+    EXPECT_EQ(FormatTeam(ParseTeam(lines)), lines);
+    // A number that would lead out of the folder is no whole number, and the opening gives the player another.
+    const Team team = ParseTeam({"Tigers", "|||", "Ann|../7", "Bea|c:\\8"});
+    EXPECT_EQ(team.players.at(0).id, "../7");
+    EXPECT_EQ(team.players.at(1).id, "c:\\8");
 }
 
 TEST(TeamFile, DamagedFilesAreRefused)
@@ -240,6 +252,25 @@ TEST_F(InstallationTest, TheFileOverridesOnlyWhatItNames)
     EXPECT_EQ(installation.supportTelephone, "555-0199, ext. 2");
     EXPECT_EQ(installation.instructionsFile, "a guide.pdf");
     EXPECT_EQ(installation.videoAddress, Installation().videoAddress);
+}
+
+using ProgramSettingsTest = FolderTest;
+
+// The reader ends a text at its first comma, and drops the blanks before a text or a path and the quotes around a path:
+// each of these is written in quotes, so that it comes back as it was.
+TEST_F(ProgramSettingsTest, ATextThatWouldReadOtherwiseIsWrittenInQuotes)
+{
+    const ProgramSettings settings{.recentTeams = {" a.tm", "\"b.tm\""},
+                                   .soundCaption = " &Sound On",
+                                   .backupFolder = " c:\\",
+                                   .startFolder = "\"d\"",
+                                   .game = {.statCheck = StoredFlag(" -1"), .showNumbers = StoredFlag("0,1")}};
+    WriteProgramSettings(settings);
+    EXPECT_EQ(Bytes("defaults.inf"),
+              " 1\r\n 3\r\n 1\r\n 10\r\n 10\r\n 6950\r\n 9435\r\n\" a.tm\"\r\n\"\"b.tm\"\"\r\n"
+              "\" &Sound On\"\r\n\" c:\\\"\r\n\r\n\"\"d\"\"\r\n\" -1\"\r\n-1\r\nFalse\r\n\"0,1\"\r\n0\r\n"
+              "\r\n");
+    EXPECT_EQ(ReadProgramSettings().settings, settings);
 }
 
 } // namespace
