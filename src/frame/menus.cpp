@@ -11,11 +11,11 @@ namespace volley {
 namespace {
 
 /// The entry whose shortcut `keys` is, if any.
-const QAction* Claimant(const QList<QAction*>& entries, const QKeySequence& keys)
+QAction* Claimant(const QList<QAction*>& entries, const QKeySequence& keys)
 {
-    for (const QAction* entry : entries) {
-        if (const QAction* found = entry->menu() ? Claimant(entry->menu()->actions(), keys)
-                                                 : (entry->shortcut() == keys ? entry : nullptr))
+    for (QAction* entry : entries) {
+        if (QAction* found = entry->menu() ? Claimant(entry->menu()->actions(), keys)
+                                           : (entry->shortcut() == keys ? entry : nullptr))
             return found;
     }
     return nullptr;
@@ -45,14 +45,20 @@ public:
         auto* control = qobject_cast<QWidget*>(watched);
         if (!control || OwnerOf(*control) != &window_)
             return false;
-        const QAction* entry = Claimant(window_.menuBar()->actions(), static_cast<QKeyEvent*>(event)->keyCombination());
+        QAction* entry = Claimant(window_.menuBar()->actions(), static_cast<QKeyEvent*>(event)->keyCombination());
         if (!entry)
             return false;
-        // While a list is open Qt offers keys to no other window's shortcuts. Closed first, it leaves the key to the
-        // entry as the closed box would; a key that does nothing leaves the list open.
-        if (QWidget* list = control->window();
-            list != &window_ && event->type() == QEvent::ShortcutOverride && entry->isEnabled() && entry->isVisible())
-            list->close();
+        // Qt tries no window's shortcuts while a list is open, nor always at once after it has closed, while the
+        // window system has yet to hand the window its activation back. So the entry takes the key here, as from the
+        // closed box, once the list has closed as at a click beside it; the override, accepted, keeps Qt from trying
+        // the key as well. A key that does nothing leaves the list open.
+        if (QWidget* list = control->window(); list != &window_ && event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            if (entry->isEnabled() && entry->isVisible()) {
+                list->close();
+                entry->trigger();
+            }
+        }
         return true;
     }
 

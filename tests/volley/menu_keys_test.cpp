@@ -106,6 +106,14 @@ void PrintTo(const ListKeys& keys, std::ostream* out)
 
 class OpenListKeysTest : public KeysTest, public testing::WithParamInterface<ListKeys> {
 protected:
+    static void NoWindowActive()
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(nullptr);
+        QT_WARNING_POP
+    }
+
     /// Opens the window afresh on the page of `box`, whose list drops as it gets the focus.
     QComboBox& DropDown(const char* page, const QString& box)
     {
@@ -123,21 +131,29 @@ TEST_P(OpenListKeysTest, AMenuEntrysKeyOverAnOpenListIsTheEntrys)
 {
     for (const auto& [page, box] : GetParam().boxes) {
         for (const auto& [key, entryName] : GetParam().keys) {
-            SCOPED_TRACE(QString("%1 over %2 for %3").arg(QKeySequence(key).toString(), box, entryName).toStdString());
-            QComboBox& combo = DropDown(page, box);
-            const QPointer watch(new KeyWatch(*combo.view(), key));
-            auto& entry = Find<QAction>(entryName);
-            const bool offered = entry.isVisible() && entry.isEnabled();
-            const QSignalSpy chosen(&entry, &QAction::triggered);
-            // The key goes where the system sends it: to the open list, a window of its own.
-            Press(key);
+            // After a question, the window system may hand no window its activation back while the list is open.
+            for (const bool activated : {true, false}) {
+                SCOPED_TRACE(
+                    QString("%1 over %2 for %3%4")
+                        .arg(QKeySequence(key).toString(), box, entryName, activated ? "" : ", no window active")
+                        .toStdString());
+                QComboBox& combo = DropDown(page, box);
+                if (!activated)
+                    NoWindowActive();
+                const QPointer watch(new KeyWatch(*combo.view(), key));
+                auto& entry = Find<QAction>(entryName);
+                const bool offered = entry.isVisible() && entry.isEnabled();
+                const QSignalSpy chosen(&entry, &QAction::triggered);
+                // The key goes where the system sends it: to the open list, a window of its own.
+                Press(key);
 
-            EXPECT_EQ(chosen.count(), offered ? 1 : 0);
-            if (watch)
-                EXPECT_EQ(watch->reached, 0);
-            // A key whose entry runs closes the list first, as a click beside it would; one that does nothing leaves
-            // it.
-            EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !offered);
+                EXPECT_EQ(chosen.count(), offered ? 1 : 0);
+                if (watch)
+                    EXPECT_EQ(watch->reached, 0);
+                // A key whose entry runs closes the list first, as a click beside it would; one that does nothing
+                // leaves it.
+                EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !offered);
+            }
         }
     }
 }
