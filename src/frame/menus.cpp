@@ -7,16 +7,28 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include <algorithm>
-
 namespace volley {
 namespace {
 
-bool Claims(const QList<QAction*>& entries, const QKeySequence& keys)
+/// The entry whose shortcut `keys` is, if any.
+QAction* Claimant(const QList<QAction*>& entries, const QKeySequence& keys)
 {
-    return std::ranges::any_of(entries, [&keys](const QAction* entry) {
-        return entry->menu() ? Claims(entry->menu()->actions(), keys) : entry->shortcut() == keys;
-    });
+    for (QAction* entry : entries) {
+        if (QAction* found = entry->menu() ? Claimant(entry->menu()->actions(), keys)
+                                           : (entry->shortcut() == keys ? entry : nullptr))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The window in which the user works at a control. The list that a box drops is a window of its own, yet it belongs
+/// to the box's window; a menu is a window of its own.
+const QWidget* OwnerOf(const QWidget& control)
+{
+    const QWidget* window = control.window();
+    while (window->windowType() == Qt::Popup && !qobject_cast<const QMenu*>(window) && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
 }
 
 /// Sees every key before the control that has the focus does.
@@ -30,9 +42,24 @@ public:
         // no shortcut took the key.
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
-        const auto* control = qobject_cast<QWidget*>(watched);
-        return control && control->window() == &window_ &&
-               Claims(window_.menuBar()->actions(), static_cast<QKeyEvent*>(event)->keyCombination());
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (!control || OwnerOf(*control) != &window_)
+            return false;
+        QAction* entry = Claimant(window_.menuBar()->actions(), static_cast<QKeyEvent*>(event)->keyCombination());
+        if (!entry)
+            return false;
+        // Qt tries no window's shortcuts while a list is open, nor always at once after it has closed, while the
+        // window system has yet to hand the window its activation back. So the entry takes the key here, as from the
+        // closed box, once the list has closed as at a click beside it; the override, accepted, keeps Qt from trying
+        // the key as well. A key that does nothing leaves the list open.
+        if (QWidget* list = control->window(); list != &window_ && event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            if (entry->isEnabled() && entry->isVisible()) {
+                list->close();
+                entry->trigger();
+            }
+        }
+        return true;
     }
 
 private:

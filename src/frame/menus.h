@@ -54,8 +54,8 @@ private:
 };
 
 /// Makes each key that an entry on the window's menu bar has as its shortcut that entry's alone, in every control of
-/// the window: no box, list or grid takes it for itself, and while the entry is hidden or disabled the key does
-/// nothing. The entries on the menu bar when the key comes are the ones that count.
+/// the window and in the list that a box of it drops: no box, list or grid takes it for itself, and while the entry is
+/// hidden or disabled the key does nothing. The entries on the menu bar when the key comes are the ones that count.
 void ReserveMenuKeys(QMainWindow& window);
 
 } // namespace volley

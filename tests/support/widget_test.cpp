@@ -298,8 +298,12 @@ void WidgetTest::Fill(const QString& name, const QString& text)
 
 void WidgetTest::Press(QKeyCombination key)
 {
+    // With Ctrl alone, the system gives a letter its control character as text, which no control reads as typing.
+    const bool control =
+        key.keyboardModifiers() == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
+    const char text = control ? static_cast<char>(key.key() - Qt::Key_A + 1) : QTest::keyToAscii(key.key());
     // Through the window, so that the key's release goes to whichever control has the focus by then.
-    QTest::keyClick(KeyTarget().window()->windowHandle(), key.key(), key.keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Click, KeyTarget().window()->windowHandle(), key.key(), text, key.keyboardModifiers());
     Settle();
 }
 

@@ -3,6 +3,9 @@
 #include "support/app_test.h"
 #include "support/small_season.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -44,9 +47,9 @@ private:
     QKeyCombination key_;
 };
 
-class MenuKeysTest : public AppTest, public testing::WithParamInterface<WindowKeys> {
+class KeysTest : public AppTest {
 protected:
-    MenuKeysTest()
+    KeysTest()
     {
         small_season::Put(TeamFiles::At(Path("tigers.tm")));
         // Whatever the commands ask or show is cancelled: what counts is which of them ran.
@@ -65,6 +68,8 @@ protected:
         ASSERT_EQ(Frame().Current(), window);
     }
 };
+
+class MenuKeysTest : public KeysTest, public testing::WithParamInterface<WindowKeys> {};
 
 TEST_P(MenuKeysTest, AMenuEntrysKeyIsItsOwnInEveryControl)
 {
@@ -85,8 +90,103 @@ TEST_P(MenuKeysTest, AMenuEntrysKeyIsItsOwnInEveryControl)
     }
 }
 
+/// The boxes of a window whose list drops when they get the focus, each on the page that shows it, and the menu keys
+/// pressed over each open list.
+struct ListKeys {
+    const char* name;
+    WindowId window;
+    std::vector<std::pair<const char*, const char*>> boxes;
+    std::vector<std::pair<QKeyCombination, const char*>> keys;
+};
+
+void PrintTo(const ListKeys& keys, std::ostream* out)
+{
+    *out << keys.name;
+}
+
+class OpenListKeysTest : public KeysTest, public testing::WithParamInterface<ListKeys> {
+protected:
+    static void NoWindowActive()
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(nullptr);
+        QT_WARNING_POP
+    }
+
+    /// Opens the window afresh on the page of `box`, whose list drops as it gets the focus.
+    QComboBox& DropDown(const char* page, const QString& box)
+    {
+        Open(GetParam().window);
+        if (page)
+            Click(page);
+        Focus(box);
+        auto& combo = Find<QComboBox>(box);
+        EXPECT_EQ(QApplication::activePopupWidget(), combo.view()->window());
+        return combo;
+    }
+};
+
+TEST_P(OpenListKeysTest, AMenuEntrysKeyOverAnOpenListIsTheEntrys)
+{
+    for (const auto& [page, box] : GetParam().boxes) {
+        for (const auto& [key, entryName] : GetParam().keys) {
+            // After a question, the window system may hand no window its activation back while the list is open.
+            for (const bool activated : {true, false}) {
+                SCOPED_TRACE(
+                    QString("%1 over %2 for %3%4")
+                        .arg(QKeySequence(key).toString(), box, entryName, activated ? "" : ", no window active")
+                        .toStdString());
+                QComboBox& combo = DropDown(page, box);
+                if (!activated)
+                    NoWindowActive();
+                const QPointer watch(new KeyWatch(*combo.view(), key));
+                auto& entry = Find<QAction>(entryName);
+                const bool offered = entry.isVisible() && entry.isEnabled();
+                const QSignalSpy chosen(&entry, &QAction::triggered);
+                // The key goes where the system sends it: to the open list, a window of its own.
+                Press(key);
+
+                EXPECT_EQ(chosen.count(), offered ? 1 : 0);
+                if (watch)
+                    EXPECT_EQ(watch->reached, 0);
+                // A key whose entry runs closes the list first, as a click beside it would; one that does nothing
+                // leaves it.
+                EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !offered);
+            }
+        }
+    }
+}
+
+TEST_P(OpenListKeysTest, TheOpenListKeepsItsOwnKeys)
+{
+    const auto [page, box] = GetParam().boxes.front();
+    DropDown(page, box);
+    const QString shown = Text(box);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Text(box), shown);
+
+    DropDown(page, box);
+    Type("q");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(Text(box).contains(u'q'));
+
+    DropDown(page, box);
+    const QStringList items = Items(box);
+    // The list opens on the entry shown, if any; the first Down from none reaches the first entry.
+    const qsizetype start = items.indexOf(Text(box));
+    const qsizetype reached = start < 0 ? 1 : start + 2;
+    ASSERT_LT(reached, items.size());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Text(box), items.value(reached));
+}
+
 /// A dialog is a window of its own: its boxes keep the keys that the menus behind it claim.
-class DialogKeysTest : public MenuKeysTest {};
+class DialogKeysTest : public KeysTest {};
 
 TEST_F(DialogKeysTest, ADialogsBoxesKeepTheirOwnKeys)
 {
@@ -104,6 +204,15 @@ TEST_F(DialogKeysTest, ADialogsBoxesKeepTheirOwnKeys)
         Press(Qt::CTRL | Qt::Key_V);
         Press(Qt::CTRL | Qt::Key_V);
         EXPECT_EQ(Text("txtDate_0"), "09/01/2609/01/26");
+
+        // So does a list that one of its boxes drops.
+        Click("frmSorttype/lblTabs_1");
+        Click("frmSorttype/cmbAttack");
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr);
+        Press(Qt::CTRL | Qt::Key_X);
+        EXPECT_EQ(QApplication::activePopupWidget(), list);
+        Press(Qt::Key_Escape);
         Click("cmdCancel");
     });
     Menu("mnuFilter");
@@ -165,6 +274,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuKeysTest,
                                                      {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_C, "mnuCopyPaste_1"},
                                                      {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_X, "mnuCopyPaste_2"},
                                                      {"frmPlanner/txtNotes", Qt::CTRL | Qt::Key_V, "mnuCopyPaste_3"}}}),
+                         testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpenListKeysTest,
+                         testing::Values(ListKeys{"TeamForm",
+                                                  WindowId::TeamForm,
+                                                  {{nullptr, "cmbPosition"}},
+                                                  {{Qt::CTRL | Qt::Key_X, "menuExit"},
+                                                   {Qt::CTRL | Qt::Key_O, "menuOpenFile"},
+                                                   {Qt::CTRL | Qt::Key_E, "mnuEjectPrint"},
+                                                   {Qt::CTRL | Qt::Key_F5, "menuChangeWindow_2"}}},
+                                         ListKeys{"GameForm",
+                                                  WindowId::GameForm,
+                                                  {{nullptr, "cmbAttack"},
+                                                   {nullptr, "frmGames/txtTeam"},
+                                                   {nullptr, "cmbGameType"},
+                                                   {"GroupPush3D1_3", "cmbField"},
+                                                   {"GroupPush3D1_3", "cmbWeather"},
+                                                   {"GroupPush3D1_2", "cmbStats_0"},
+                                                   {"GroupPush3D1_2", "cmbStats_1"}},
+                                                  {{Qt::CTRL | Qt::Key_P, "mnuPrintGame_1"},
+                                                   {Qt::CTRL | Qt::Key_X, "mnuGameReturn"}}}),
                          testing::PrintToStringParamName());
 
 } // namespace
