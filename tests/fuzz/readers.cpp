@@ -138,7 +138,7 @@ Use EntryMarksReader(const QString& /*file*/)
 Use StatNamesReader(const QByteArray& bytes)
 {
     return [names = UserStatNames(Lines(bytes))] {
-        Require(UserStatNames(Stored(names.Lines())).Lines() == names.Lines(), "the names are stored as they are");
+        Require(UserStatNames(Stored(names.Lines())) == names, "the names are stored as they are");
         SeasonRequest request = Request();
         request.layout.headings = BuildStatHeadings(request.definition, names);
         request.officialLabel = names.OfficialLabel();
