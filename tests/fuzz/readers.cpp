@@ -370,15 +370,19 @@ QByteArray DefinitionSeed()
 
 QByteArray ViewerSettingsSeed()
 {
-    return "Tahoma\n11.25\n0\n1\n1\n1\nCourier "
-           "New\n8.5\n1\n1\n1\n0\n1\n1\n0\n7\n0\n0\n0\n1\n1\nVerdana\n7.5\n0\n1\n1\n";
+    return "Tahoma\n11.25\n0\n1\n1\n"       // the headings' font
+           "1\n"                            // their alignment
+           "Courier New\n8.5\n1\n1\n1\n"    // the grid's font
+           "0\n1\n1\n0\n7\n0\n0\n0\n1\n1\n" // sorting, lines, spacing, what stays in view, the minimums
+           "Verdana\n7.5\n0\n1\n1\n";       // the key's font
 }
 
 QByteArray ProgramSettingsSeed()
 {
-    return "2\n5\n7\n120\n250\n8100\n11000\n\"t.tm\"\nc:\\teams\\b.tm\n&Sound "
-           "Off\nd:\\backup\\\n\nc:\\start\n0\nFalse\n"
-           "True\n-1\nTrue\n-1\n";
+    return "2\n5\n7\n120\n250\n8100\n11000\n"        // colours, and the window's top, left, height and width
+           "\"t.tm\"\nc:\\teams\\b.tm\n"             // the recent teams
+           "&Sound Off\nd:\\backup\\\n\nc:\\start\n" // the sound, the folders
+           "0\nFalse\nTrue\n-1\nTrue\n-1\n";         // the options
 }
 
 // clang-format off
