@@ -169,7 +169,7 @@ void WriteMatches(Dice& dice, const TeamFiles& files, const SeasonPlan& plan, co
 
     WriteBytes(files.MatchPath(), records);
     for (int place = 0; const Player& player : team.players) {
-        CreatePlayerFile(files, SlotValue(player), player.name, QDate(Year, 8, 1));
+        CreatePlayerFile(files, player.id.toInt(), player.name, QDate(Year, 8, 1));
         WriteBytes(files.PlayerPath(player.id), ReadBytes(files.PlayerPath(player.id)) + blocks[place++]);
     }
 }

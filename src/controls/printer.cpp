@@ -236,7 +236,8 @@ void Printer::Send(const Job& job)
     device.setOutputFileName(drafts.filePath("draft.pdf"));
     Paint(device, job.pages);
     try {
-        DuplicateFile(device.outputFileName(), UnclaimedName(file, job.replaces));
+        // No copy of the draft: the document is a new file, or keeps the mode of the one that it replaces.
+        WriteBytes(UnclaimedName(file, job.replaces), ReadBytes(device.outputFileName()));
     } catch (const FileError&) {
         throw FileError(ErrorNumber::Printer, file);
     }

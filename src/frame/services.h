@@ -33,8 +33,9 @@ public:
 
     virtual ~StatisticsService() = default;
 
-    /// Compiles the season report of a roster name, "TEAM" or "ALL" and shows it in the Stat Viewer. These two report
-    /// their own failures, and are true only when the whole file was written.
+    /// Compiles the season report of a roster name, "TEAM" or "ALL" and shows it in the Stat Viewer, also as far as a
+    /// damaged player's file let it go. These two report their own failures, and are true only when the whole file
+    /// was written.
     virtual bool CompileStatsReport(const QString& who, Filter filter) = 0;
     [[nodiscard]] virtual bool CompileLeagueFile() = 0;
 

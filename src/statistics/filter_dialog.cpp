@@ -327,7 +327,7 @@ void FilterDialog::ReadLists()
 
     const QString opponents = pathOf(MatchList::Opponents);
     if (!Exists(opponents))
-        Attempt(parentWidget(), [&] { WriteLines(opponents, {}); });
+        Attempt(parentWidget(), [&] { CreateLines(opponents, {}); });
     context_.lists = {ListValues(parentWidget(), opponents), ListValues(parentWidget(), pathOf(MatchList::Locations)),
                       ListValues(parentWidget(), pathOf(MatchList::Officials))};
 

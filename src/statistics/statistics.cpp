@@ -46,14 +46,14 @@ void ShowWarning(QWidget* parent, const DataWarning& warning)
     }
 }
 
-/// Runs `compile` as a job that can be cancelled, then shows its warnings and returns its result.
+/// Runs `compile` as a job that can be cancelled, then shows its warnings and returns what it compiled.
 template <typename Compiler>
 auto RunJob(Shell& shell, Compiler compile)
 {
-    const auto compiled = compile(Job(shell.Status(), Job::Cancel::Allowed, CancelQuestion).Steps());
+    auto compiled = compile(Job(shell.Status(), Job::Cancel::Allowed, CancelQuestion).Steps());
     for (const DataWarning& warning : compiled.warnings)
         ShowWarning(shell.Widget(), warning);
-    return compiled.result;
+    return compiled;
 }
 
 } // namespace
@@ -70,18 +70,24 @@ bool Statistics::CompileStatsReport(const QString& who, Filter filter)
     else if (!ShowFilter(SeasonFilter(who, who)))
         return false;
 
-    const bool complete = Compile(who, [this](const SeasonRequest& request) {
+    bool written = false;
+    bool whole = false;
+    const bool prepared = Compile(who, [&](const SeasonRequest& request) {
         if (request.layout.Columns().empty())
-            return false;
-        const auto report =
+            return;
+        const Compiled<Report> compiled =
             RunJob(shell_, [&](const Progress& progress) { return volley::CompileStatsReport(request, progress); });
-        if (report)
-            WriteLines(request.files.Path(".sts"), FormatReport(*report));
-        return report.has_value();
+        if (compiled.result) {
+            WriteLines(request.files.Path(".sts"), FormatReport(*compiled.result));
+            written = true;
+            whole = compiled.whole;
+        }
     });
-    if (complete)
+    // A report cut short by a damaged file is shown as far as it goes, and one that failed before it began shows the
+    // report file as the last compile left it.
+    if (written || (!prepared && workspace_.open))
         shell_.ShowReport(workspace_.open->files.Path(".sts"));
-    return complete;
+    return written && whole;
 }
 
 bool Statistics::CompileLeagueFile()
@@ -90,14 +96,17 @@ bool Statistics::CompileLeagueFile()
     if (!ShowFilter(SeasonFilter(TeamSubject, "League File")))
         return false;
 
-    return Compile(TeamSubject, [this](const SeasonRequest& request) {
-        const auto lines = RunJob(shell_, [&](const Progress& progress) {
+    bool written = false;
+    Compile(TeamSubject, [&](const SeasonRequest& request) {
+        const Compiled<QStringList> compiled = RunJob(shell_, [&](const Progress& progress) {
             return volley::CompileLeagueFile(request, workspace_.desktop.Today(), progress);
         });
-        if (lines)
-            WriteLines(request.files.Path(".lea"), *lines);
-        return lines.has_value();
+        if (compiled.result) {
+            WriteLines(request.files.Path(".lea"), *compiled.result);
+            written = true;
+        }
     });
+    return written;
 }
 
 bool Statistics::ShowFilter(const FilterRequest& request)
@@ -179,24 +188,36 @@ void Statistics::Unload()
     filterConfirmed_ = false;
 }
 
-bool Statistics::Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile)
+bool Statistics::Compile(const QString& who, const std::function<void(const SeasonRequest&)>& compile)
 {
-    bool complete = false;
-    Attempt(shell_.Widget(), [&] {
+    ViewerWindow* viewer = nullptr;
+    const auto endWaiting = qScopeGuard([&] {
+        if (viewer)
+            viewer->ShowHint({});
+    });
+    std::optional<SeasonRequest> request;
+    const bool prepared = Attempt(shell_.Widget(), [&] {
         if (!workspace_.open)
             throw FileError(ErrorNumber::FileNotFound);
         shell_.Show(WindowId::StatViewer);
-        ViewerWindow& viewer = shell_.Load<ViewerWindow>();
-        viewer.ShowHint("Compiling Stats for " + who + " Please wait...");
-        const auto endWaiting = qScopeGuard([&] { viewer.ShowHint({}); });
+        viewer = &shell_.Load<ViewerWindow>();
+        viewer->ShowHint("Compiling Stats for " + who + " Please wait...");
 
         const StatLayout layout = BuildStatLayout(workspace_.definition);
         if (auto* teamForm = shell_.Find<TeamWindow>())
             teamForm->CalcTeamRecord();
-        complete = compile({workspace_.open->team, workspace_.open->files, who, workspace_.definition,
-                            workspace_.filter, layout, workspace_.pageSetup.heading, StatNames().OfficialLabel()});
+        request = SeasonRequest{.team = workspace_.open->team,
+                                .files = workspace_.open->files,
+                                .subject = who,
+                                .definition = workspace_.definition,
+                                .filter = workspace_.filter,
+                                .layout = layout,
+                                .headingTemplate = workspace_.pageSetup.heading,
+                                .officialLabel = StatNames().OfficialLabel()};
     });
-    return complete;
+    if (prepared)
+        Attempt(shell_.Widget(), [&] { compile(*request); });
+    return prepared;
 }
 
 FilterDialog& Statistics::Dialog()

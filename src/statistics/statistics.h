@@ -34,8 +34,9 @@ public:
     bool HasUnstored() const override { return unstored_; }
 
 private:
-    /// The steps that every compile shares. `compile` stores its result, and is true when there was one.
-    bool Compile(const QString& who, const std::function<bool(const SeasonRequest&)>& compile);
+    /// The steps that every compile shares, then `compile`, which stores its result. False when a step before
+    /// `compile` failed, as the error report told.
+    bool Compile(const QString& who, const std::function<void(const SeasonRequest&)>& compile);
 
     FilterDialog& Dialog();
     UserStatNames StatNames() const;

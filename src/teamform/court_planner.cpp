@@ -81,10 +81,10 @@ void CourtPlanner::Reset()
 void CourtPlanner::EmptyAll()
 {
     for (int position = 0; position < PositionCount; ++position)
-        Put(position, 0);
+        Put(position, {});
 }
 
-void CourtPlanner::Put(int position, int slot)
+void CourtPlanner::Put(int position, const QString& slot)
 {
     if (std::exchange(Layout()[position], slot) != slot)
         open_.teamChanged = true;
@@ -111,7 +111,7 @@ void CourtPlanner::WatchPointer(ListBox& list)
     for (int position = 0; position < PositionCount; ++position) {
         drag_->Watch(&board_->Position(position), [this, position] { return PressPosition(position); });
         OnEvent(&board_->Position(position), QEvent::MouseButtonDblClick, [this, position](QEvent&) {
-            Put(position, 0);
+            Put(position, {});
             return true;
         });
     }
@@ -159,7 +159,7 @@ void CourtPlanner::Drop(QPoint place)
         return;
 
     if (pressed_) {
-        Put(*pressed_, 0);
+        Put(*pressed_, {});
         if (target != CourtBoard::Bench)
             Put(*target, SlotValue(*player));
     } else if (target != CourtBoard::Bench) {
@@ -175,7 +175,7 @@ void CourtPlanner::Click()
 
 void CourtPlanner::Place(const Player& player, int position)
 {
-    if (PositionOf(Layout(), player)) {
+    if (PositionOf(open_.team, Layout(), player)) {
         ShowMessage(board_, player.name + " is already on the court");
         return;
     }

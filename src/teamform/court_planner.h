@@ -35,7 +35,7 @@ private:
     CourtLayout& Layout() const { return open_.team.lineups[number_ - 1]; }
     const Player* PlayerAt(int position) const { return PlayerInSlot(open_.team, Layout()[position]); }
     void SelectLayout(int number);
-    void Put(int position, int slot);
+    void Put(int position, const QString& slot);
     void EmptyAll();
     void ShowPositions();
 

@@ -17,7 +17,7 @@ LayoutNoteBox::LayoutNoteBox(QString path) : NotesBox("txtPositionNotes"), path_
 
 bool LayoutNoteBox::CreateMissingFile()
 {
-    return !Exists(path_) && Attempt(this, [this] { WriteLines(path_, EmptyLayoutNotes()); });
+    return !Exists(path_) && Attempt(this, [this] { CreateLines(path_, EmptyLayoutNotes()); });
 }
 
 void LayoutNoteBox::Load(int layout)

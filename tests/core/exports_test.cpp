@@ -15,6 +15,19 @@ TEST(Exports, CommaTextSurvivesQuotesAndRunsNoFormula)
                                                    R"x("'=cmd()","5'10""","-.250","'-2+3","'@x"," 4")x"));
 }
 
+TEST(Exports, TabTextRunsNoFormulaButKeepsPlainNumbersBare)
+{
+    const ReportPage page{.subject = "@Team",
+                          .heading = {"plain", "Us\tR\tH\tE", "=1+1\t-10\t+x"},
+                          .rows = {{"Player", "+/-", "K", "E"},
+                                   {R"(=HYPERLINK("http://x.test/?a=1","Ann"))", "+1", "-10", "-"},
+                                   {"@a", "+x", " -2.5", "Bea Lee"}}};
+    EXPECT_THAT(FormatTabText(page),
+                ElementsAre("'@Team", "plain", "Us\tR\tH\tE", "'=1+1\t-10\t'+x", "Player\t'+/-\tK\tE\t",
+                            "'=HYPERLINK(\"http://x.test/?a=1\",\"Ann\")\t+1\t-10\t'-\t",
+                            "'@a\t'+x\t -2.5\tBea Lee\t"));
+}
+
 TEST(Exports, TheRosterSkipsWhoIsNoPlayerButCountsTheirRows)
 {
     Table rows{{"#", "Num", " Position ", "#"}, {"Ann", "x", "P ", "7"},  {"opponents", "", "", ""},

@@ -1,6 +1,9 @@
 #include "core/files/code_page.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
+#include "core/stats/league_file.h"
+#include "core/team/team_store.h"
+#include "core/team/team_upkeep.h"
 #include "support/folder_test.h"
 
 #include <QDir>
@@ -116,27 +119,71 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
 }
 
 #ifndef Q_OS_WIN
+unsigned ModeOf(const QString& path)
+{
+    struct stat status {};
+    stat(path.toLocal8Bit().constData(), &status);
+    return status.st_mode & 0777;
+}
+
+void SetMode(const QString& path, unsigned mode)
+{
+    chmod(path.toLocal8Bit().constData(), mode);
+}
+
 TEST_F(FilesTest, ANewFileTakesTheUsualModeAndARewriteKeepsItsOwn)
 {
-    const auto mode = [this](const QString& name) {
-        struct stat status {};
-        stat(Path(name).toLocal8Bit().constData(), &status);
-        return status.st_mode & 0777;
-    };
     Put("shared.tm", "old\r\n");
-    chmod(Path("shared.tm").toLocal8Bit().constData(), 0640);
+    SetMode(Path("shared.tm"), 0640);
     const mode_t usual = umask(022);
     WriteLines("written.tm", {"new"});
     CreateLines("created.tm", {"new"});
-    DuplicateFile("shared.tm", "copied.tm");
     umask(0);
     WriteLines("shared.tm", {"new"});
     AppendLines("shared.tm", {"more"});
     umask(usual);
 
-    for (const char* name : {"written.tm", "created.tm", "copied.tm"})
-        EXPECT_EQ(mode(name), 0644U) << name;
-    EXPECT_EQ(mode("shared.tm"), 0640U);
+    for (const char* name : {"written.tm", "created.tm"})
+        EXPECT_EQ(ModeOf(Path(name)), 0644U) << name;
+    EXPECT_EQ(ModeOf(Path("shared.tm")), 0640U);
+}
+
+TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
+{
+    const TeamFiles tigers = TeamFiles::At(Path("tigers.tm"));
+    const struct {
+        const char* copy;
+        const char* from;
+        const char* to;
+        std::function<void()> run;
+    } copies[] = {
+        {"backup of the team file", "tigers.tm", "tigers.bak", [&] { SaveTeamFile({}, tigers); }},
+        {"backup or restore", "tigers.1", "safe/tigers.1",
+         [&] {
+             FileCopy{Path("tigers.1"), Path("safe/tigers.1"), 5, false}.Run();
+         }},
+        {"league disk copy", "tigers.lea", "safe/tigers.lea", [&] { CopyLeagueFile(tigers, Path("safe/")); }},
+    };
+    QDir().mkdir(Path("safe"));
+    const mode_t usual = umask(022);
+    for (const auto& [copy, from, to, run] : copies) {
+        for (const unsigned mode : {0640U, 0600U}) {
+            // A copy that replaces a file takes the mode of what it copies, not that of what it replaces.
+            for (const bool replaces : {false, true}) {
+                Put(from, "one\r\n");
+                SetMode(Path(from), mode);
+                RemoveFile(Path(to));
+                if (replaces) {
+                    Put(to, "older\r\n");
+                    SetMode(Path(to), 0666);
+                }
+                run();
+                EXPECT_EQ(ModeOf(Path(to)), mode)
+                    << copy << " of " << std::oct << mode << (replaces ? " over a file" : "");
+            }
+        }
+    }
+    umask(usual);
 }
 #endif
 

@@ -81,6 +81,23 @@ TEST(LeagueMerge, AddsUnderThePagesOwnHeadingsAndStartsOtherPagesAfresh)
     EXPECT_THAT(merge.Standings().rows.back(), ElementsAre("Tigers", "0.625", "5"));
 }
 
+// Only the merged team's entry and the record's year lose their blanks, and a TAB that parts the year from its colon.
+TEST(LeagueMerge, EveryTextKeepsItsBlanksButTheEntryAndTheYear)
+{
+    const LeagueTeam team = ParseLeagueTeam(
+        "t.lea", LeagueLines({"| Tigers | 12-13-2026 ||", " Tigers :\t\t2024  Wins= 5 Losses= 3 Ties= 0",
+                              " Ann \t Tigers:2024 \t12\t"}));
+    ASSERT_TRUE(team.record);
+    ASSERT_EQ(team.rows.size(), 1U);
+    const std::pair<QString, QString> texts[] = {
+        {team.entry, "Tigers : 12-13-2026"}, {team.record->team, " Tigers "},
+        {team.record->year, "\t2024"},       {LeagueRecord::Parse(" Owls :  99  Wins= 2").year, "99"},
+        {team.rows[0].name, " Ann "},        {team.rows[0].teamText, " Tigers:2024 "},
+    };
+    for (const auto& [read, expected] : texts)
+        EXPECT_EQ(read, expected);
+}
+
 TEST(LeagueMerge, ADamagedFileIsReadUpToTheDamage)
 {
     EXPECT_EQ(ParseLeagueTeam("", {}).failure, ErrorNumber::PastEndOfFile);

@@ -223,6 +223,17 @@ TEST_F(MatchLists, TheSummaryHasARowForEachPlayedMatchWithRunningAverages)
     EXPECT_FALSE(Summary().key);
 }
 
+TEST_F(MatchLists, ADrawWithoutGamesIsATieOnlyWhenItsStatsShowPlay)
+{
+    matches = {};
+    Add({"1", "Kills", Venue::Home, "", "", {"0", "0"}}, {{1, {1, 1}, {{Kills, 2}}}});
+    Add({"2", "Errors", Venue::Home, "", "", {"0", "0"}}, {{1, {1, 1}, {{AttackErrors, 1}}}});
+    Show({Kills}, {Offense, GameUserDefined});
+    EXPECT_THAT(Rows(Summary()).mid(1),
+                ElementsAre("Kills|H||np| 0| 0|2", "Errors|H||T| 0| 0|0", "Team Totals||| 0/ 0/ 1| 0| 0|2"));
+    EXPECT_THAT(Rows(Schedule()).mid(1), ElementsAre("1|Date||||Kills|H|| Tie", "2|Date||||Errors|H||"));
+}
+
 TEST_F(MatchLists, TheSummaryOfOneGameCountsThatGameWhereItWasPlayed)
 {
     Show({Kills, Games}, {Offense, GameUserDefined});

@@ -107,6 +107,13 @@ TEST_F(PageLayoutTest, ALastRowThatDoesNotFitGetsANumberedPageOfItsOwn)
     EXPECT_THAT(PagesOf("r0c1"), ElementsAre(1));
     EXPECT_THAT(PagesOf("team.sts"), ElementsAre(1));
     EXPECT_EQ(Place("r46c0").y(), 720 + 51);
+
+    // Row 46 starts 100 twips above the bottom margin; a row that would end on it goes on.
+    for (const auto& [height, page] : {std::pair{99, 1}, {100, 2}}) {
+        report_.rowHeights[46] = height;
+        LayOut();
+        EXPECT_THAT(PagesOf("r46c1"), ElementsAre(page)) << height;
+    }
 }
 
 TEST_F(PageLayoutTest, ColumnBlocksAreStackedOrStartAPage)

@@ -37,6 +37,25 @@ TEST_F(PageSetupFileTest, AShortFileSetsWhatItHasUnderTheTypingRules)
         (PageSetup{.header = PageHeader::PageNumber, .margins = {".50", ".25", "1.25", ".3"}, .minimums = {"7", "0"}}));
 }
 
+TEST_F(PageSetupFileTest, MarginsAndCountsLoseTheirBlanksAndTheHeadingKeepsThem)
+{
+    Put("PAGESET.INF", "True\r\nFalse\r\nFalse\r\nFalse\r\n 1.25 \r\n .75\r\n2 \r\n  x  \r\n 2000 \r\n 20 \r\n"
+                       " -3 \r\nTrue\r\nTrue\r\nTrue\r\n  Year$ Stats  \r\nTrue\r\n");
+    const PageSetup setup = ReadPageSetup();
+    const std::pair<QString, QString> texts[] = {
+        {setup.margins[PageSetup::Left], "1.25"},
+        {setup.margins[PageSetup::Right], ".75"},
+        {setup.margins[PageSetup::Top], "2"},
+        {setup.margins[PageSetup::Bottom], "x"},
+        {setup.leaderRows, "2000"},
+        {setup.minimums[0], "20"},
+        {setup.minimums[1], "-3"},
+        {setup.heading, "  Year$ Stats  "},
+    };
+    for (const auto& [read, expected] : texts)
+        EXPECT_EQ(read, expected);
+}
+
 TEST(PageSetupRules, AMarginStepsAlongMultiplesOfFiveHundredths)
 {
     const struct {

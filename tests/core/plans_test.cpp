@@ -349,6 +349,23 @@ TEST(PlanFileTest, WhateverIsTypedComesBack)
     }
 }
 
+TEST(PlanFileTest, ACellOrANoteKeepsItsBlanks)
+{
+    QStringList lines = FormatPlan(PlanWith(Draft, 2, {}), 2);
+    ASSERT_EQ(lines.mid(0, 4),
+              QStringList({":next:Draft", "Plan a Tryout and Draft", ":end:", "#\tName\tTeam\tRating\t"}));
+    lines.insert(2, "  Round one ");
+    lines.insert(3, " No trades  ");
+    lines.insert(6, " 1 \t Amy \t\t\t");
+
+    const std::optional<Plan> plan = ParsePlan(lines);
+    ASSERT_TRUE(plan);
+    const std::pair<QString, QString> texts[] = {{plan->sheets[2].Notes(), "  Round one \n No trades  "},
+                                                 {RowsOf(plan->sheets[2]).value(0), " 1 | Amy "}};
+    for (const auto& [read, expected] : texts)
+        EXPECT_EQ(read, expected);
+}
+
 TEST(PlanFileTest, ADamagedFileIsNoPlan)
 {
     const QString sound = FormatPlan(NewPlan(League)).join(u'\n');

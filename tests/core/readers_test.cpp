@@ -1,11 +1,18 @@
 #include "core/files/file_error.h"
+#include "core/files/files.h"
+#include "core/matches/attack_names.h"
+#include "core/matches/list_files.h"
 #include "core/matches/stat_entry.h"
+#include "core/plans/pick_lists.h"
 #include "core/settings/definition_files.h"
+#include "core/settings/headings_file.h"
 #include "core/settings/outside_program.h"
 #include "core/settings/page_setup.h"
 #include "core/settings/planner_options.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/stat_order.h"
+#include "core/settings/user_stat_names.h"
+#include "core/team/position_list.h"
 #include "fuzz/readers.h"
 #include "support/folder_test.h"
 
@@ -78,6 +85,67 @@ TEST_F(ReadersTest, ASettingsFileThatIsThereButCannotBeReadIsNoMissingOne)
         Unobstruct(name);
     }
     EXPECT_EQ(Bytes("import.inf"), "first\r\nscorer\r\n");
+}
+
+using OneValueALineTest = FolderTest;
+
+// Of the files that hold one value a line, the lists of the match header and the positions trim their values, and so
+// do the headings at their comma. The others keep every blank.
+TEST_F(OneValueALineTest, EachFileTrimsItsValuesOrKeepsThemWhole)
+{
+    const QStringList trimmed{"Season", "Pre Season"};
+    const QStringList whole{" Season ", "  Pre Season  "};
+    const struct {
+        const char* file;
+        std::function<QStringList(const QString&)> read;
+        QStringList expected;
+    } files[] = {
+        {"types.dat", ReadList, trimmed},
+        {"opponent.dat", ReadList, trimmed},
+        {"position.dat", ReadPositionList, trimmed},
+        {"headings.inf",
+         [](const QString& file) {
+             const StatHeadings headings = WithUserHeadings({}, ReadLines(file));
+             return QStringList{headings[Stat::Kills].brief, headings[Stat::Attacks].brief};
+         },
+         trimmed},
+        {"league3.txt", LoadPickList, whole},
+        {"attack.dat", [](const QString&) { return ReadAttackNames(2).names; }, whole},
+        {"t.def", [](const QString& file) { return UserStatNames(ReadLines(file)).Lines().first(2); }, whole},
+        {"reports.dat", [](const QString&) { return ReadReportNames().first(2); }, whole},
+        {"import.inf", [](const QString&) { return QStringList{ReadOutsideProgram().value()}; }, {whole[1]}},
+    };
+    for (const auto& [file, read, expected] : files) {
+        Put(file, " Season \r\n  Pre Season  \r\n");
+        EXPECT_EQ(read(file), expected) << file;
+    }
+}
+
+using ProgramSettingsTest = FolderTest;
+
+// Each value loses the blanks before it, and its quotes; a text that is not in quotes ends at its first comma.
+TEST_F(ProgramSettingsTest, AValueKeepsTheBlanksAfterIt)
+{
+    Put("defaults.inf", " 1\r\n 3\r\n 1\r\n 10\r\n 10\r\n 7290\r\n 9435\r\n  c:\\teams\\a.tm  \r\n"
+                        "  \"  d:\\b.tm \"\r\n  &Sound On  ,x\r\n  e:\\  \r\n\r\n  c:\\start  \r\n  -1  \r\n"
+                        "  \" 0, 1 \"\r\nFalse\r\n True ,x\r\n 0 \r\n 1 \r\n");
+    const StoredSettings stored = ReadProgramSettings();
+    ASSERT_FALSE(stored.firstRun);
+    const ProgramSettings& settings = stored.settings;
+    const std::pair<QString, QString> values[] = {
+        {settings.recentTeams[0], "c:\\teams\\a.tm  "},
+        {settings.recentTeams[1], "  d:\\b.tm "},
+        {settings.soundCaption, "&Sound On  "},
+        {settings.backupFolder, "e:\\  "},
+        {settings.startFolder, "c:\\start  "},
+        {settings.game.statCheck.Text(), "-1  "},
+        {settings.game.savePlayerPrompt.Text(), " 0, 1 "},
+        {settings.game.showNumbers.Text(), "True "},
+        {settings.game.leagueOnExit.Text(), "0 "},
+        {settings.game.ownOpponentList.Text(), "1 "},
+    };
+    for (const auto& [read, expected] : values)
+        EXPECT_EQ(read, expected);
 }
 
 } // namespace

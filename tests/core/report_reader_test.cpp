@@ -17,6 +17,24 @@ TEST(ReportReader, ReadsSubjectHeadingRowsAndKey)
     EXPECT_THAT(report, ElementsAre(expected));
 }
 
+TEST(ReportReader, EveryTextKeepsItsBlanksButATitleThoseBeforeIt)
+{
+    const Report report =
+        ParseReport({":next:  Offense  ", " TEAM ", " 2026 Tigers ", ":end:", " Player \t K \t", " Ann \t 1 \t",
+                     ":KEY:", " K=Kills ", " TA ", ":ENDKEY:", ":next: Defense ", "  ", ":end:", " P \t"});
+    ASSERT_EQ(report.size(), 2U);
+    const std::pair<QString, QString> texts[] = {
+        {report[0].title.value(), "Offense  "},        {report[0].subject, " TEAM "},
+        {report[0].heading.value(0), " 2026 Tigers "}, {report[0].rows.at(0).at(0), " Player "},
+        {report[0].rows.at(0).at(1), " K "},           {report[0].rows.at(1).at(0), " Ann "},
+        {report[0].rows.at(1).at(1), " 1 "},           {report[0].key.value(), " K=Kills  TA "},
+        {report[1].title.value(), "Defense "},         {report[1].subject, "  "},
+        {report[1].rows.at(0).at(0), " P "},
+    };
+    for (const auto& [read, expected] : texts)
+        EXPECT_EQ(read, expected);
+}
+
 TEST(ReportReader, ReadsBackWhatWasWritten)
 {
     const Report report{{"Offense", "TEAM", {"one", "two"}, {{"Player", "K"}, {"Ann", " 3"}}, "K=Kills"},

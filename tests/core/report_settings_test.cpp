@@ -57,6 +57,19 @@ TEST_F(ReportSettingsTest, SectionLettersGoBackAsTheyStand)
     EXPECT_EQ(Bytes("PRINTOUT.INF"), bytes);
 }
 
+TEST_F(ReportSettingsTest, TheDatesAreReadAsTheyWereTyped)
+{
+    SaveReportOptions("PRINTOUT.INF", FirstDefinition());
+    QStringList lines = Lines("PRINTOUT.INF");
+    lines[21] = " 1/2/03 ";
+    lines[22] = "  12/27/95";
+    WriteLines("PRINTOUT.INF", lines);
+    const ReportDefinition definition = LoadReportOptions("PRINTOUT.INF", {}).definition;
+    const std::pair<QString, QString> dates[] = {{definition.fromDate, " 1/2/03 "}, {definition.toDate, "  12/27/95"}};
+    for (const auto& [read, expected] : dates)
+        EXPECT_EQ(read, expected);
+}
+
 TEST_F(ReportSettingsTest, WhatAShortDefinitionLacksComesFromTheOneBefore)
 {
     ReportDefinition previous{.toDate = "5/5/05"};

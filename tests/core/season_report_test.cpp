@@ -12,6 +12,7 @@ using small_season::Block;
 using small_season::Record;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 using testing::IsEmpty;
 
@@ -133,8 +134,16 @@ TEST_F(SeasonReportTest, EachFilterPicksItsMatchesAndIsNamedInTheTitle)
         {{.away = false}, "(ALL)(Home)", "Wins=  1 Losses=  0 Ties=  2", "7|21|6"},
         {{.home = false}, "(ALL)(Away)", "Wins=  1 Losses=  1 Ties=  1", "5|11|8"},
         {{.home = false, .away = false}, "(ALL)", "Wins=  0 Losses=  0 Ties=  1", "0|0|0"},
-        {{.opponent = "Riverside Academy Hawks"}, "(ALL)(vs Riverside Academy Hawks)", "Wins=  0 Losses=  1", "5|11|5"},
+        {{.opponent = "Riverside Academy Hawks "},
+         "(ALL)(vs Riverside Academy Hawks)",
+         "Wins=  0 Losses=  1",
+         "5|11|5"},
+        {{.opponent = "Riverside Academy Hawks"}, "(ALL)(vs Riverside Academy Hawks)", "Wins=  0 Losses=  0", "0|0|0"},
         {{.location = "Gym", .official = "Smith"}, "(ALL)(at Gym)(Referee: Smith)", "Wins=  2 Losses=  0", "7|21|7"},
+        {{.opponent = "owls"}, "(ALL)(vs owls)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.opponent = "Owl"}, "(ALL)(vs Owl)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.location = "gym"}, "(ALL)(at gym)", "Wins=  0 Losses=  0", "0|0|0"},
+        {{.official = "SMITH"}, "(ALL)(Referee: SMITH)", "Wins=  0 Losses=  0", "0|0|0"},
         {{.useFromDate = true}, "(ALL)(from 09/08/26)", "Wins=  1 Losses=  1 Ties=  2", "5|11|10"},
         {{.useToDate = true}, "(ALL)(to 10/1/26)", "Wins=  2 Losses=  1 Ties=  1", "12|32|12"},
         {{.useFromDate = true, .useToDate = true}, "(ALL)(09/08/26-10/1/26)", "Wins=  1 Losses=  1 Ties=  1", "5|11|8"},
@@ -167,6 +176,16 @@ TEST_F(SeasonReportTest, ARotationHasOnlyItsOwnRatingButTheWholeMatchsGames)
     EXPECT_EQ(Rows().last(), "Total for Team |0|14|.000");
 }
 
+TEST_F(SeasonReportTest, TheTeamHasPlayedAtLeastTheGamesOfItsBusiestPlayer)
+{
+    Show({Games});
+    QByteArray games;
+    for (const int match : {1, 2, 4, 6})
+        games += Block(match, {{1, {1, 1}, {}}, {2, {1, 1}, {}}, {3, {1, 1}, {}}, {4, {1, 1}, {}}, {5, {1, 1}, {}}});
+    Put("tigers.2", "Bea\r\n" + games);
+    EXPECT_THAT(Rows(), ElementsAre("Ann|3", "Bea|20", "Cy|1", "", "Total for Team |20"));
+}
+
 TEST_F(SeasonReportTest, OpponentsCoachesAndThoseWhoLeftHaveTheirOwnRules)
 {
     request.team.players[1].position = "Off- Cut from Team";
@@ -176,6 +195,9 @@ TEST_F(SeasonReportTest, OpponentsCoachesAndThoseWhoLeftHaveTheirOwnRules)
                                     "", "Total for Team ||12|14|3.500"));
 
     Turn({OpponentsStats, ShowCoaches}, false);
+    request.team.players[0].notes = "Coach's pick";
+    request.team.players[1].number = "12 coach";
+    EXPECT_THAT(Rows(), ElementsAre("Ann|7|9|3|3.000", "Others||2|1|0.500", "", "Total for Team ||11|14|2.500"));
     EXPECT_EQ(Rows("Opponents").last(), "Totals|20|1|0.000");
     EXPECT_THAT(Rows("Dee"), ElementsAre("Totals|0|0|0.000"));
 }
@@ -230,7 +252,7 @@ TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
 {
     Put("tigers.2", "Bea\r\nGame# | 1\r\n3|8|\r\n\r\n\r\n\r\n\r\n\r\n" + QByteArray("\r\n") +
                         Block(2, {{1, {1, 1}, {{Kills, 2}}}}) + Block(-1, {{1, {1, 1}, {{Kills, 40}}}}) +
-                        Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
+                        Block(0, {{1, {1, 1}, {{Kills, 30}}}}) + Block(9, {{1, {1, 1}, {{Kills, 1}}}}) + "stray");
     Turn({ShowGameTypes, SeparateReports});
     Show({Kills, Attacks, Digs});
 
@@ -239,19 +261,49 @@ TEST_F(SeasonReportTest, OlderAndDamagedBlocksAreReadAsFarAsTheyGo)
     const QString advice = "\nSkipping.  To repair make a change in the Game form\nto resave player's stats";
     EXPECT_THAT(warnings, ElementsAre(Says("Bad data order found in Bea Stats before game  1" + advice),
                                       Says("Bad game number found in Bea Stats " + advice),
+                                      Says("Bad game number found in Bea Stats " + advice),
                                       Says("Bad data order found in Bea Stats before game  9" + advice)));
 }
 
-TEST_F(SeasonReportTest, AFileThatCannotBeReadEndsTheCompile)
+TEST_F(SeasonReportTest, APlayersFileThatCannotBeReadEndsTheReportWhereItStands)
 {
-    Put("tigers.2", "Bea\r\nGame# ,| 2\r\n1,2,\r\n");
-    EXPECT_THAT(Compile(), IsEmpty());
-    EXPECT_THAT(warnings, ElementsAre(Says("Error  62 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+    const QStringList team{
+        "TEAM",        "2026 Team Stats for Tigers (ALL)", "Wins=  2 Losses=  1 Ties=  2", ":end:", "Player\tK\tTA\t",
+        "Ann\t9\t20\t"};
+    const QStringList ann{"ALL",           "2026 Tigers Stats for Ann (ALL)",  ":end:",          "GAME\tK\tTA\t",
+                          "Owls\t6\t16\t", "Riverside Academy Hawks \t3\t4\t", "Totals\t9\t20\t"};
+    const QStringList bea{"ALL",           "2026 Tigers Stats for Bea (ALL)", ":end:", "GAME\tK\tTA\t", "Owls\t1\t5\t",
+                          "Totals\t1\t5\t"};
+    const QStringList cy{"ALL", "2026 Tigers Stats for Cy (ALL)", ":end:", "GAME\tK\tTA\t",
+                         "Riverside Academy Hawks \t2\t7\t"};
+    const struct {
+        QLatin1StringView subject;
+        const char* player;
+        std::initializer_list<ReportOption> options;
+        QStringList lines;
+    } cases[] = {
+        {TeamSubject, "3", {}, team + QStringList{"Bea\t1\t5\t"}},
+        // Cy, who was traded, waits for the Others row, which comes after the last player.
+        {TeamSubject, "5", {GroupCutAndTraded, ShowCoaches}, team + QStringList{"Bea\t1\t5\t"}},
+        {TeamSubject, "1", {}, team.mid(0, 5)},
+        {EveryPlayerSubject, "3", {}, ann + bea + cy},
+        {EveryPlayerSubject, "1", {}, ann.mid(0, 6)},
+    };
+    for (const auto& test : cases) {
+        for (const small_season::Damage& damage : small_season::Damages) {
+            SCOPED_TRACE(QString("%1 with tigers.%2, %3").arg(test.subject, test.player, damage.error).toStdString());
+            small_season::Put(request.files);
+            // What the file held before the damaged block is read whole.
+            const QString path = request.files.PlayerPath(test.player);
+            WriteBytes(path, ReadBytes(path) + damage.block);
+            Turn({GroupCutAndTraded, ShowCoaches}, false);
+            Turn(test.options);
 
-    Put("tigers.2",
-        "Bea\r\n" + Block(1, {{1, {1, 1}, {{Kills, 2}}}}) + "Game# ,| 2\r\n" + QByteArray("1,1E+39,\r\n").repeated(6));
-    EXPECT_THAT(Compile(), IsEmpty());
-    EXPECT_THAT(warnings, ElementsAre(Says("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2")));
+            EXPECT_THAT(FormatReport(Compile(test.subject)), ElementsAreArray(test.lines));
+            EXPECT_THAT(warnings, ElementsAre(Says(damage.error + QString(" on line 0 with ") + path +
+                                                   "\n\nFor game number  6")));
+        }
+    }
 
     Put("tigers.GAM", Record("1|Owls|||3|0|||Season") + Record("2|Owls|||3|0||"));
     EXPECT_THAT(Compile(), IsEmpty());

@@ -16,7 +16,7 @@ TEST(TeamFile, ComesBackAsItWasWritten)
     const QStringList lines{"Tigers|2026|7|", "5~0~2~" + QString("0~").repeated(166) + "9~|||",
                             "Ann Lee|5|a@b.example~555~x~21~11~16~5'10\"|556~left<CF>handed~Setter~12"};
     const Team team = ParseTeam(lines);
-    EXPECT_EQ(team.lineups[9][16], 9);
+    EXPECT_EQ(team.lineups[9][16], "9");
     EXPECT_EQ(team.players.at(0).height, "5'10\"");
     EXPECT_EQ(team.players.at(0).notes, "left\nhanded");
     EXPECT_EQ(GetPlayerLabel(team.players.at(0)), "12 Ann Lee");
@@ -38,6 +38,59 @@ TEST(TeamFile, DamagedFilesAreRefused)
 {
     for (const QStringList& lines : {QStringList{"", "40000~"}, QStringList(103, "Ann|1")})
         EXPECT_THROW(ParseTeam(lines), FileError) << qPrintable(lines.last());
+}
+
+// Of the team's files only the names, the right end of the year and of a file number and a match's own games won lose
+// their blanks.
+TEST(StoredFields, KeepTheirBlanksUnlessTheirFileTrimsThem)
+{
+    const Team team = ParseTeam(
+        {" Tigers | 2026 | 7 |", "|||", " Ann Lee | 5 | e ~ c ~ o ~ v ~ g ~ a ~ h | p ~ left<CF> handed ~ S ~ 12 "});
+    const Player& ann = team.players.at(0);
+    const Match match = MatchFile(" 12 | Central ~H| 10/14/03 | 6:00 PM | 3 | 1 | Main Gym | Crew 2 | Season | 23 | 25 "
+                                  "\r\n one<CF> two | arg \r\n" +
+                                  QByteArray("\r\n").repeated(SlotCount) + " 4 |s 7 |\r\n")
+                            .Record(1);
+    const PlayerFile player("first\r\n Game# ,|  5 \r\n");
+
+    const std::pair<QString, QString> fields[] = {
+        {team.name, "Tigers"},
+        {team.year, " 2026"},
+        {team.attackTypes, " 7 "},
+        {ann.name, "Ann Lee"},
+        {ann.id, " 5"},
+        {ann.email, " e "},
+        {ann.cell, " c "},
+        {ann.other, " o "},
+        {ann.vertical, " v "},
+        {ann.grade, " g "},
+        {ann.age, " a "},
+        {ann.height, " h "},
+        {ann.phone, " p "},
+        {ann.notes, " left\n handed "},
+        {ann.position, " S "},
+        {ann.number, " 12 "},
+        {match.header.number, " 12 "},
+        {match.header.opponent, " Central "},
+        {match.header.date, " 10/14/03 "},
+        {match.header.time, " 6:00 PM "},
+        {match.header.gamesWon.own, "3"},
+        {match.header.gamesWon.opponent, " 1 "},
+        {match.header.location, " Main Gym "},
+        {match.header.official, " Crew 2 "},
+        {match.header.type, " Season "},
+        {match.header.points[0].opponent, " 23 "},
+        {match.header.points[0].own, " 25 "},
+        {match.notes, " one\n two "},
+        {match.outsideArgument, " arg "},
+        {match.lineup.at(0).playerId, " 4 "},
+        {match.lineup.at(1).playerId, " 7 "},
+        {player.Blocks().at(0).NumberText(), "  5 "},
+    };
+    for (const auto& [read, expected] : fields)
+        EXPECT_EQ(read, expected);
+    EXPECT_EQ(match.header.venue, Venue::Home);
+    EXPECT_EQ(player.Blocks().at(0).matchNumber, 5);
 }
 
 TEST(StatVectors, ACountLandsInItsElementAndInEveryTotal)
@@ -181,10 +234,11 @@ using InstallationTest = FolderTest;
 
 TEST_F(InstallationTest, TheFileOverridesOnlyWhatItNames)
 {
-    Put("Volley.ini", "webHost=club.example\nsupportTelephone=555-0199, ext. 2\n");
+    Put("Volley.ini", "webHost=club.example\nsupportTelephone=555-0199, ext. 2\ninstructionsFile =  a guide.pdf  \n");
     const Installation installation = ReadInstallation("volley.ini");
     EXPECT_EQ(installation.WebPage("/a.htm").toString(), "http://club.example/a.htm");
     EXPECT_EQ(installation.supportTelephone, "555-0199, ext. 2");
+    EXPECT_EQ(installation.instructionsFile, "a guide.pdf");
     EXPECT_EQ(installation.videoAddress, Installation().videoAddress);
 }
 

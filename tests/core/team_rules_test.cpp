@@ -1,7 +1,10 @@
 #include "core/files/file_error.h"
+#include "core/files/files.h"
+#include "core/team/court.h"
 #include "core/team/field_rules.h"
 #include "core/team/layout_notes.h"
 #include "core/team/player_import.h"
+#include "core/team/team_file.h"
 #include "core/team/team_reports.h"
 #include "core/team/team_store.h"
 #include "support/folder_test.h"
@@ -70,7 +73,7 @@ TEST_F(TeamStoreTest, EveryPlayerGetsAStatisticsFileOfItsOwn)
         {{"1", "5", "3"}, {"1", "5", "3"}},
         {{"4", "", "4", "x", "2"}, {"4", "5", "7", "8", "2"}},
         {{"0", "1.5", "2a", " 3", "-2", "../x", "c:x"}, {"1", "2", "3", "4", "5", "7", "8"}},
-        {{"07", "7", "9999999999"}, {"07", "8", "9"}},
+        {{"07", "7", "9999999999"}, {"07", "7", "8"}},
     };
     for (const auto& [ids, given] : cases) {
         Team team;
@@ -82,6 +85,48 @@ TEST_F(TeamStoreTest, EveryPlayerGetsAStatisticsFileOfItsOwn)
             numbers << player.id;
         EXPECT_EQ(numbers, given);
     }
+}
+
+TEST_F(TeamStoreTest, NumbersThatReadAlikeNameTwoFilesAndTwoPlayers)
+{
+    const TeamFiles files = TeamFiles::At(Path("tigers.tm"));
+    Put("tigers.8", "a deleted player");
+    const struct {
+        const char* file;
+        QStringList ids;
+        bool changed;
+    } cases[] = {
+        {"T|||\r\n|||\r\nAna|007|\r\nBea|7|\r\n", {"007", "7"}, false},
+        {"T|||\r\n|||\r\nAna|7|\r\nBea|007|\r\nCy|07|\r\n", {"7", "007", "07"}, false},
+        {"T|||\r\n|||\r\nAna|007|\r\nBea|007|\r\nCy|7|\r\n", {"007", "9", "7"}, true},
+        {"T|||\r\n|||\r\nAna|007|\r\nBea||\r\nCy|7|\r\n", {"007", "9", "7"}, true},
+    };
+    for (const auto& [file, ids, changed] : cases) {
+        Team team = ParseTeam(DecodeLines(file));
+        EXPECT_EQ(!GiveFileNumbers(team, files).empty(), changed) << file;
+        QStringList numbers;
+        for (const Player& player : team.players)
+            numbers << player.id;
+        EXPECT_EQ(numbers, ids) << file;
+        EXPECT_EQ(team.MaxPlayerId(), changed ? 9 : 7) << file;
+    }
+
+    // On the court as well: a slot names the player whose file it names, and a number written otherwise by hand
+    // still finds one whose number it is.
+    const QStringList lines{"T|||", "7~007~07~0~5~" + QString("0~").repeated(165) + "|||", "Ana|007|~~~~~~|~~~",
+                            "Bea|7|~~~~~~|~~~"};
+    const Team team = ParseTeam(lines);
+    const CourtLayout& layout = team.lineups[0];
+    const Player* const ana = &team.players[0];
+    const Player* const bea = &team.players[1];
+    EXPECT_EQ(PlayerInSlot(team, layout[0]), bea);
+    EXPECT_EQ(PlayerInSlot(team, layout[1]), ana);
+    EXPECT_EQ(PlayerInSlot(team, layout[2]), ana);
+    EXPECT_EQ(PlayerInSlot(team, layout[4]), nullptr);
+    EXPECT_EQ(PositionOf(team, layout, *bea), 0);
+    EXPECT_EQ(PositionOf(team, layout, *ana), 2);
+    EXPECT_EQ(SlotValue(*ana), "007");
+    EXPECT_EQ(FormatTeam(team), lines);
 }
 
 TEST(FieldRulesTest, FiltersTypedKeys)
@@ -146,6 +191,13 @@ TEST(LayoutNotesTest, ALineLikeAHeaderStaysInItsNote)
     EXPECT_EQ(LayoutNote(file, 4), "");
 }
 
+TEST(LayoutNotesTest, ANoteKeepsTheBlanksOfItsLinesAndOnlyAWholeHeaderEndsIt)
+{
+    const QStringList file{"<1>", "  Serve  ", " <2>", "<2>", " deep ", ""};
+    for (const auto& [number, note] : {std::pair{1, "  Serve  \n <2>"}, {2, " deep \n"}})
+        EXPECT_EQ(LayoutNote(file, number), QString(note));
+}
+
 TEST(TeamReportsTest, TheRosterHasARowForEachPlayer)
 {
     const QString headings = "Player\tNum\tPosition\tEmail\tCell\tOther\tVertical\tPhone\tGrade\tAge\tHeight\t";
@@ -158,7 +210,7 @@ TEST(TeamReportsTest, TheRosterHasARowForEachPlayer)
 
 TEST(TeamReportsTest, TheCardTellsPlayersOnTheCourtFromSubstitutes)
 {
-    const CourtLayout layout{5, 2, 99, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1};
+    const CourtLayout layout{"5", "2", "99", "", "", "", "", "5", "", "", "", "", "", "", "", "1"};
     EXPECT_THAT(FormatLineupCard(Tigers(), layout, "go\n:end:\n:next:x", QDate(2003, 10, 4)),
                 ElementsAre("Line Up Card", "Team: Tigers\tOpponent:", "Date: 10-04-2003", "go", "':end:", "':next:x",
                             ":end:", "\tPos\tName\t#\tSubstitutes\t", "\t\t\t7\tAnn", "", " 1\tMF\tBea B\t12", ""));
@@ -190,6 +242,8 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
         {Comma, R"("Lee, Ann",7,"the ""Wall""",5'10",x)", R"(Lee, Ann/7/the "Wall"/5'10/x)"},
         {Comma, R"("open,7)", "open/7"},
         {Comma, "A|n~n,,e\n", "Ann//e"},
+        {Comma, " Ann , 7 ,e, c \r\n", " Ann / 7 /e/ c "},
+        {Tab, " Ann \t 7 \t\t\" c \"", " Ann / 7 // c "},
         {Tab, "\"Lee\tAnn\"\t7,8\n", "Lee\tAnn/7,8"},
         {Comma, "Zo\xEB,1\nRen\xE9", "Zoë/1;René"},
         {Comma, "Ren\xE9", "René"},
@@ -203,6 +257,8 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
         {TeamFile, "T|2003|7|\r\n0~|||\r\nBare\r\n Ann |4|e~c~o~v~g~a~h|p~a<CF>b~OH~7\r\n",
          "Bare;Ann/7/e/c/o/v/p/OH/a<CF>b"},
         {TeamFile, "T|2003|7|\r\n70000~|||\r\nAnn|..\\x:/y|e|p~~OH~7\r\n", "Ann/7/e////p/OH"},
+        {TeamFile, "T|2003|7|\r\n0~|||\r\n Ann | 4 | e ~ c ~ o ~ v ~ g ~ a ~ h | p ~ n ~ OH ~ 7 \r\n",
+         "Ann/ 7 / e / c / o / v / p / OH / n "},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Imported(each.bytes, each.kind), QString(each.players));

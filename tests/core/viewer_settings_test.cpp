@@ -24,5 +24,19 @@ TEST(ViewerSettings, MissingAndImpossibleLinesKeepTheirFirstValues)
     EXPECT_EQ(ParseViewerSettings({"", " 0 ", "TRUE", "-1", "0", " 7 "}), expected);
 }
 
+TEST(ViewerSettings, AFontNameKeepsItsBlanks)
+{
+    QStringList lines(26, "");
+    lines[0] = " Arial Black ";
+    lines[6] = "  Times";
+    lines[21] = "Courier  ";
+    const ViewerSettings settings = ParseViewerSettings(lines);
+    const std::pair<QString, QString> names[] = {{settings.headingFont.name, " Arial Black "},
+                                                 {settings.gridFont.name, "  Times"},
+                                                 {settings.keyFont.name, "Courier  "}};
+    for (const auto& [read, expected] : names)
+        EXPECT_EQ(read, expected);
+}
+
 } // namespace
 } // namespace volley

@@ -1,6 +1,10 @@
 #include "frame/progress.h"
 #include "support/app_test.h"
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace volley {
 namespace {
 
@@ -192,6 +196,26 @@ TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
     EXPECT_EQ(Bytes("tigers.2"), "Bea\r\n");
     EXPECT_FALSE(Shared().open);
 }
+
+#ifndef Q_OS_WIN
+TEST_F(BackupTest, TheCopiesAreOpenToNoMoreUsersThanTheTeam)
+{
+    const auto mode = [this](const QString& name) {
+        struct stat status {};
+        stat(Path(name).toLocal8Bit().constData(), &status);
+        return status.st_mode & 0777;
+    };
+    chmod(Path("tigers.tm").toLocal8Bit().constData(), 0640);
+    chmod(Path("tigers.1").toLocal8Bit().constData(), 0600);
+    const mode_t usual = umask(022);
+    ExpectBackupTo("safe");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_2");
+    umask(usual);
+    EXPECT_EQ(mode("safe/tigers.tm"), 0640U);
+    EXPECT_EQ(mode("safe/tigers.1"), 0600U);
+}
+#endif
 
 TEST_F(BackupTest, ATeamIsNeverCopiedOntoItself)
 {

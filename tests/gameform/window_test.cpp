@@ -49,6 +49,33 @@ TEST_F(GameFormTest, AttackNamesThatCannotBeReadAreReportedOnceAndNotWrittenOver
     Focus("cmbAttack");
     Focus("cmdSaveGame");
     EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Slide"));
+
+    // Once the file reads again, only the name that the coach gives goes into it.
+    Choose("cmbAttack", "Attack 2");
+    ExpectMessage("OK to rename Attack 2 to Roll ?", QMessageBox::Ok, "Set Attack Names");
+    Fill("cmbAttack", "Roll\n");
+    EXPECT_THAT(Lines("attack.dat"), ElementsAre("Tip", "Roll"));
+    EXPECT_THAT(Items("cmbAttack"), ElementsAre("All Attacks", "Tip", "Roll"));
+}
+
+TEST_F(GameFormTest, AnOpponentListThatCannotBeReadIsNotTakenForEmpty)
+{
+    PutMatch("Eagles");
+    PutMatch("Owls");
+    Obstruct("opponent.dat");
+    ExpectError(ErrorNumber::PathAccess);
+    Open();
+    EXPECT_THAT(Items("txtTeam"), ElementsAre("Eagles", "Owls"));
+    Unobstruct("opponent.dat");
+
+    // The list is read before a name is added, and gets only what it lacks.
+    ExpectMessage("OK To Add < Hawks > to your opponent list ?", QMessageBox::Yes);
+    Fill("txtTeam", "Hawks\n");
+    EXPECT_THAT(Lines("opponent.dat"), ElementsAre("Hawks", " Eagles "));
+    ExpectMessage("OK To Add < Falcons > to your opponent list ?", QMessageBox::Yes);
+    Fill("txtTeam", "Falcons\n");
+    EXPECT_THAT(Lines("opponent.dat"), ElementsAre("Hawks", " Eagles ", "Falcons"));
+    EXPECT_THAT(Items("txtTeam"), ElementsAre("Eagles", "Falcons", "Hawks", "Owls"));
 }
 
 TEST_F(GameFormTest, OpeningCompletesTheListsAndShowsTheFirstMatch)

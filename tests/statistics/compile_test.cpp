@@ -100,7 +100,7 @@ TEST_F(CompileTest, TheFilterCommandAsksOnce)
     EXPECT_THAT(Bytes("tigers.sts"), Holds("Total for Team "));
 }
 
-TEST_F(CompileTest, OnlyACompleteCompileReplacesTheReport)
+TEST_F(CompileTest, ACancelOrAReportWithoutStatsLeavesTheReportFileAsItWas)
 {
     Put("tigers.sts", "old");
     ExpectFilter([] {}, "cmdCancel");
@@ -149,14 +149,65 @@ TEST_F(CompileTest, DamagedFilesAndAFailedWriteAreReported)
     EXPECT_FALSE(Compile());
 }
 
-TEST_F(CompileTest, AFigureTooLargeToHoldEndsTheCompileAtItsPlayersFile)
+TEST_F(CompileTest, ADamagedPlayersFileLeavesTheReportAsFarAsItWasWritten)
 {
-    Put("tigers.2", "Bea\r\n" + small_season::Block(1, {{1, {1, 1}, {{Stat::Kills, 1}}}}) + "Game# ,| 2\r\n" +
-                        QByteArray("1,1E+39,\r\n").repeated(6));
+    const struct {
+        const char* who;
+        QByteArray sts;
+        std::vector<QStringList> cells;
+    } reports[] = {
+        {"TEAM",
+         "TEAM\r\n2026 Team Stats for Tigers (ALL)\r\nWins=  2 Losses=  1 Ties=  2\rAttack / Assist Report\r\n:end:\r\n"
+         "Player\t#\tAge\tGrade\tHeight\tK\tTA\t\r\nAnn\t7\t17\t11\t5-9\t9\t20\t\r\nBea\t12\t\t\t\t1\t5\t\r\n",
+         {{"Player", "#", "Age", "Grade", "Height", "K", "TA"},
+          {"Ann", "7", "17", "11", "5-9", "9", "20"},
+          {"Bea", "12", "", "", "", "1", "5"}}},
+        // Cy's page holds the match read before the damaged one.
+        {"ALL",
+         "ALL\r\n2026 Tigers Stats for Ann #7 \r Age: 17  Grade: 11  Height: 5-9  (ALL)\r\n:end:\r\n"
+         "GAME\tType\tDate\tK\tTA\t\r\nOwls\tSeason\t09/01/26\t6\t16\t\r\n"
+         "Riverside Acade\tPlayoffs\t09/08/26\t3\t4\t\r\nTotals\t\t\t9\t20\t\r\n"
+         "ALL\r\n2026 Tigers Stats for Bea #12 \r Age:   Grade:   Height:   (ALL)\r\n:end:\r\n"
+         "GAME\tType\tDate\tK\tTA\t\r\nOwls\tSeason\t09/01/26\t1\t5\t\r\nTotals\t\t\t1\t5\t\r\n"
+         "ALL\r\n2026 Tigers Stats for Cy # \r Age:   Grade:   Height:   (ALL)\r\n:end:\r\n"
+         "GAME\tType\tDate\tK\tTA\t\r\nRiverside Acade\tPlayoffs\t09/08/26\t2\t7\t\r\n",
+         {}},
+    };
+    const QByteArray cy = Bytes("tigers.3");
+    for (const auto& report : reports) {
+        for (const small_season::Damage& damage : small_season::Damages) {
+            SCOPED_TRACE(QString("%1, %2").arg(report.who, damage.error).toStdString());
+            Put("tigers.3", cy + damage.block);
+            ExpectFilter();
+            ExpectMessage(damage.error + QString(" on line 0 with ") + Path("tigers.3") + "\n\nFor game number  6");
+            EXPECT_FALSE(Compile(report.who));
+
+            EXPECT_EQ(Bytes("tigers.sts"), report.sts);
+            const std::vector<QStringList>& cells = Frame().Load<ViewerWindow>().ReportGrid().Cells();
+            if (!report.cells.empty())
+                EXPECT_EQ(cells, report.cells);
+            else
+                EXPECT_EQ(cells.back(), QStringList({"Riverside Acade", "Playoffs", "09/08/26", "2", "7"}));
+        }
+    }
+}
+
+TEST_F(CompileTest, AFailureBeforeTheCompileShowsTheReportFileAsItIs)
+{
+    Put("tigers.sts", "TEAM\r\n:end:\r\nPlayer\tK\t\r\nAnn\t1\t\r\n");
+    Obstruct("STATORD.INF");
     ExpectFilter();
-    ExpectMessage("Error  6 on line 0 with " + Path("tigers.2") + "\n\nFor game number  2");
+    ExpectError(ErrorNumber::PathAccess);
     EXPECT_FALSE(Compile());
-    EXPECT_FALSE(Exists(Path("tigers.sts")));
+    EXPECT_EQ(Frame().Current(), WindowId::StatViewer);
+    EXPECT_EQ(Frame().Load<ViewerWindow>().ReportGrid().Cells(),
+              std::vector<QStringList>({{"Player", "K"}, {"Ann", "1"}}));
+
+    RemoveFile("tigers.sts");
+    ExpectFilter();
+    ExpectError(ErrorNumber::PathAccess);
+    ExpectError(ErrorNumber::FileNotFound);
+    EXPECT_FALSE(Compile());
 }
 
 TEST_F(CompileTest, TheLeagueFileIsReplacedOnlyByACompleteOne)

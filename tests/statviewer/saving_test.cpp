@@ -108,6 +108,16 @@ TEST_F(SavingTest, ExportsReplaceOrAppendAndLeaveTheReportItsOwnFile)
     Frame().Close(WindowId::StatViewer);
 }
 
+TEST_F(SavingTest, TheTextExportGivesASpreadsheetNoFormulaToRun)
+{
+    ShowReport(R"(TEAM|Season|:end:|Player,+/-,|=HYPERLINK("http://x.test/?a"),-10,|@Bea,+x,|Totals,+2,)");
+    ExpectFileDialog("a.txt");
+    ExpectMessage("Export Complete");
+    Menu("mnuExport_0");
+    EXPECT_EQ(Lines("a.txt"),
+              LinesOf(R"(TEAM|Season|Player,'+/-,|'=HYPERLINK("http://x.test/?a"),-10,|'@Bea,'+x,|Totals,+2,)"));
+}
+
 TEST_F(SavingTest, TheRosterExportFindsAMarkedColumn)
 {
     ShowReport("Team Roster|:end:|Name,Num,|Ann,7,|Bea,12,|Totals,,");

@@ -31,6 +31,17 @@ inline QByteArray Block(int match, std::initializer_list<Entry> entries)
     return FormatPlayerBlock(match, stats);
 }
 
+/// A block of match 6 that ends a player's file, damaged as the message that it gives tells.
+struct Damage {
+    QByteArray block;
+    const char* error;
+};
+
+inline const Damage Damages[] = {
+    {"Game# ,| 6\r\n1,2,\r\n", "Error  62"},                                 // cut off inside
+    {"Game# ,| 6\r\n" + QByteArray("1,1E+39,\r\n").repeated(6), "Error  6"}, // a value too large to hold
+};
+
 /// The nine lines of a match with this header line.
 inline QByteArray Record(const QByteArray& header)
 {

@@ -61,7 +61,7 @@ TEST_F(CourtTest, TheFirstOpeningCreatesTheNotesFileAndKeepsPlacedPlayers)
     EXPECT_EQ(Text(Position(0)), "");
     Click("cmdFieldQuit");
     EXPECT_TRUE(IsShown("txtName") && IsShown("cmdHelp"));
-    EXPECT_EQ(Layout(1)[1], 9);
+    EXPECT_EQ(Layout(1)[1], "9");
     Click("cmdTeamClose");
     EXPECT_FALSE(TeamIsOpen());
 }
@@ -97,7 +97,8 @@ TEST_F(CourtTest, PlayersAreDraggedOntoAboutAndOffTheCourt)
     DragPlayer(2, Position(3));
     DragPosition(3, "lblBench");
     Frame().Child(WindowId::TeamForm)->Save();
-    EXPECT_THAT(Stored().lineups[0], ElementsAre(0, 9, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0));
+    EXPECT_THAT(Stored().lineups[0],
+                ElementsAre("", "9", "", "", "", "", "", "", "1", "", "", "", "", "", "2", "", ""));
 }
 
 TEST_F(CourtTest, AClickPlacesThePlayerSelectedBeforeIt)
@@ -115,7 +116,7 @@ TEST_F(CourtTest, EveryWayOfEmptyingAPositionIsAChange)
     const auto answer = [this](const char* button, const char* question) {
         ExpectMessage(question, Cancel);
         Click(button);
-        EXPECT_EQ(Layout(1)[0], 1);
+        EXPECT_EQ(Layout(1)[0], "1");
         ExpectMessage(question);
         Click(button);
     };
@@ -130,7 +131,7 @@ TEST_F(CourtTest, EveryWayOfEmptyingAPositionIsAChange)
         EXPECT_EQ(Text(Position(0)), caption);
         ExpectMessage("OK To Save Changes To", Yes);
         CloseBox();
-        EXPECT_EQ(Stored().lineups[0][0], 0);
+        EXPECT_EQ(Stored().lineups[0][0], "");
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(CourtTest, CopyingTakesThePositionsButNotTheNote)
     Frame().Run(Shell::Edit::Copy);
     Click("CopyLayout");
     SelectLayout(2);
-    EXPECT_EQ(Layout(2)[0], 0);
+    EXPECT_EQ(Layout(2)[0], "");
 
     SelectLayout(1);
     Frame().Run(Shell::Edit::Copy);

@@ -47,6 +47,16 @@ TEST_F(RosterTest, APlayerWithoutAFileNumberOfItsOwnGetsOneThatIsThenSaved)
     EXPECT_THAT(Lines("tigers.7"), ElementsAre("tigers. 7For Player Cy Last Edited on 10-14-2026"));
 }
 
+TEST_F(RosterTest, NumbersThatReadAlikeKeepTheirTwoFiles)
+{
+    const QByteArray file = "Tigers|2026|7|\r\n|||\r\nAna|007|\r\nBea|7|\r\n";
+    StartWithFile(file);
+    Click("cmdTeamClose");
+    EXPECT_FALSE(TeamIsOpen());
+    EXPECT_EQ(Bytes("tigers.tm"), file);
+    EXPECT_FALSE(Has("tigers.8"));
+}
+
 TEST_F(RosterTest, AnEmptyTeamInvitesItsFirstPlayer)
 {
     StartWithFile("|2026|\r\n|||\r\n");

@@ -29,6 +29,10 @@ using Files = std::map<QString, QByteArray>;
 /// entered.
 const QStringList Dispensable{"tigers.bak"};
 
+/// The Game Form adds to this, without a word when it cannot, the opponents of the match file that it lacks: the match
+/// file keeps them for the next opening.
+const QStringList CompletedLater{"opponent.dat"};
+
 /// Files that many commands read, and some write when they find them missing.
 const QStringList SharedLists{"opponent.dat", "types.dat",  "fields.dat",   "weather.dat",
                               "position.dat", "attack.dat", "headings.inf", "STATORD.INF"};
@@ -44,11 +48,34 @@ struct Command {
     QString target;
     /// What goes into the file dialog.
     QString chosen;
+    /// A report that a failure, once told, may leave as the beginning of what a sound disk gives, up to a line's end.
+    /// The Stat Viewer then shows the report file as it stands, whose first page file is the same.
+    bool cutShort = false;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
 {
     *out << command.name;
+}
+
+/// A list that a read failed to see is not written until a read of it succeeds: the program neither takes it for empty
+/// nor stores what it supposes the list to hold. The operations from `first` on, `run` of them, went wrong.
+void ExpectNoListWrittenUnread(const std::vector<FaultyDisk::Operation>& done, std::size_t first, std::size_t run)
+{
+    for (const QString& list : SharedLists) {
+        const std::string name = list.toStdString();
+        bool unread = false;
+        for (std::size_t place = 0; place < done.size(); ++place) {
+            const auto& [call, path] = done[place];
+            if (path != name && !path.ends_with('/' + name))
+                continue;
+            const bool failed = place >= first && place - first < run;
+            if (call == "open" || call == "read")
+                unread = failed || (unread && call == "open");
+            else if (call == "create" || call == "link" || call == "rename" || call == "unlink")
+                EXPECT_FALSE(unread) << qPrintable(list) << " is written at " << place << " after a read of it failed";
+        }
+    }
 }
 
 /// Painting the same dialogs hundreds of times over would take most of the time.
@@ -83,6 +110,8 @@ bool InCopy(const std::function<void()>& action)
 class NothingLostTest : public AppTest, public testing::WithParamInterface<Command> {
 public:
     static std::vector<Command> Commands();
+    /// Those of these names.
+    static std::vector<Command> Commands(const std::set<std::string_view>& names);
 
 protected:
     NothingLostTest()
@@ -140,11 +169,14 @@ protected:
     {
         Restore();
         const bool lived = InCopy([&] {
-            RunWithFault(operation, Fault::Failure, run);
+            ExpectNoListWrittenUnread(RunWithFault(operation, Fault::Failure, run), operation, run);
             ExpectWholeFiles();
-            if (Unstored().isEmpty())
+            const QStringList unstored = Unstored();
+            if (unstored.isEmpty())
                 return;
-            EXPECT_TRUE(std::exchange(reported_, false)) << "not a word of " << qPrintable(Unstored().join(u' '));
+            const bool told = std::exchange(reported_, false);
+            if (!std::ranges::all_of(unstored, [](const QString& name) { return CompletedLater.contains(name); }))
+                EXPECT_TRUE(told) << "not a word of " << qPrintable(unstored.join(u' '));
             GetParam().run();
             EXPECT_THAT(Unstored(), testing::IsEmpty()) << "after the second try";
         });
@@ -159,6 +191,15 @@ protected:
         ExpectSoundTeam();
     }
 
+    /// `run` operations in a row fail, from each in turn.
+    void FailInRuns(std::size_t run)
+    {
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+            FailAt(place, run);
+        }
+    }
+
     std::vector<FaultyDisk::Operation> operations;
 
 private:
@@ -168,20 +209,38 @@ private:
         GetParam().prepare(*this);
     }
 
-    void RunWithFault(std::size_t operation, Fault fault, std::size_t run = 1) const
+    /// The operations that were done.
+    std::vector<FaultyDisk::Operation> RunWithFault(std::size_t operation, Fault fault, std::size_t run = 1) const
     {
         const FaultyDisk disk(Path(), operation, fault, run);
         GetParam().run();
         EXPECT_GT(disk.Operations().size(), operation);
+        return disk.Operations();
     }
 
     void ExpectWholeFiles() const
     {
         const Files now = Snapshot();
         for (const QString& name : Touched()) {
-            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name))
+            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name) || IsLeftByAFailure(now, name))
                 << qPrintable(name) << " is neither old nor new";
         }
+    }
+
+    bool IsLeftByAFailure(const Files& now, const QString& name) const
+    {
+        const QString& target = GetParam().target;
+        if (!reported_ || !GetParam().cutShort || !now.contains(name) || !now.contains(target))
+            return false;
+        // The page file holds the report's lines, each ended anew.
+        const auto lines = [](QByteArray bytes) { return bytes.replace("\r\n", "\n").replace('\r', '\n'); };
+        if (name == "PAGE1")
+            return lines(now.at(name)) == lines(now.at(target));
+        if (name != target)
+            return false;
+        const QByteArray& part = now.at(name);
+        const QByteArray& whole = new_.at(name);
+        return part.size() < whole.size() && whole.startsWith(part) && part.endsWith("\r\n");
     }
 
     /// The team and its last match open without a complaint. Each state of its files is tried once.
@@ -306,6 +365,24 @@ std::vector<Command> NothingLostTest::Commands()
         Find<QAbstractButton>("GroupPushCheck_0").toggle();
         Click("lblStatOn_0");
     };
+    // The Game Form's opening reads every list of the match header, and adds to the opponents those of the match file
+    // that the list lacks. This list lacks Owls, and holds a name that no match has, out of order, so that a list
+    // written from what the form knows, or taken for empty, is seen.
+    const auto listLacksOwls = [](Test&) { WriteLines("opponent.dat", {"Lynx", "Bears"}); };
+    const auto inGames = [](const std::function<void()>& edit) {
+        return [=] {
+            // A second try leaves the form and opens it again: a form that could not read a file does not write it.
+            if (IsShown("frmGames"))
+                Click("cmdReturn");
+            Click("cmdNewGame");
+            // A form that cannot read its matches closes itself at once.
+            if (!IsShown("frmGames"))
+                return;
+            edit();
+            Click("cmdSaveGame");
+            Click("cmdReturn");
+        };
+    };
     // The form is left even when its marks cannot be stored, so the second try marks the box anew.
     const auto leaveMarked = [=] {
         if (!IsShown("frmGames"))
@@ -322,6 +399,11 @@ std::vector<Command> NothingLostTest::Commands()
         {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
             click("cmdSaveGame"), "tigers.GAM"},
         {"DeleteMatch", [](Test&) { Click("cmdNewGame"); Menu("mnuFirstGame_1"); }, menu("mnuDeleteGame"), "tigers.GAM"},
+        {"OpenedGamesAddOpponent", listLacksOwls, inGames([] { Fill("txtRunsGiven_4", "25"); }), "opponent.dat"},
+        {"NewMatchType", [](Test&) {}, inGames([] {
+            // A second try takes the type that the first one added.
+            Choose("cmbGameType", Items("cmbGameType").contains("safe") ? "safe" : "<New>");
+        }), "types.dat"},
         {"EntryMarks", [=](Test&) { markFirstBox(); }, leaveMarked, "GAME.INF"},
         {"AttackNames", [](Test&) { Click("cmdNewGame"); Choose("cmbAttack", "Other"); },
             [] { Fill("cmbAttack", "Roll\n"); }, "attack.dat"},
@@ -329,8 +411,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm"},
         {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
         {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
-        {"SeasonReport", [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
-            [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, "tigers.sts"},
+        {.name = "SeasonReport", .prepare = [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
+            .run = [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, .target = "tigers.sts", .cutShort = true},
         {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},
         {"Export", showReport, menu("mnuExport_1"), "out.csv", "out.csv"},
         {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},
@@ -343,6 +425,13 @@ std::vector<Command> NothingLostTest::Commands()
             menu("menuExit"), "defaults.inf"},
     };
     // clang-format on
+}
+
+std::vector<Command> NothingLostTest::Commands(const std::set<std::string_view>& names)
+{
+    std::vector<Command> commands = Commands();
+    std::erase_if(commands, [&](const Command& command) { return !names.contains(command.name); });
+    return commands;
 }
 
 TEST_P(NothingLostTest, WhicheverOperationFailsOrIsKilled)
@@ -361,26 +450,29 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTest, testing::ValuesIn(NothingLos
                          testing::PrintToStringParamName());
 
 /// A disk that fails once tends to fail again at once, as when a look at a file fails and so does the next one.
-class NothingLostTwiceTest : public NothingLostTest {
-public:
-    static std::vector<Command> Commands()
-    {
-        std::vector<Command> commands = NothingLostTest::Commands();
-        const std::set<std::string_view> chosen{"NewPlayer", "Match", "Backup", "Restore"};
-        std::erase_if(commands, [&](const Command& command) { return !chosen.contains(command.name); });
-        return commands;
-    }
-};
+class NothingLostTwiceTest : public NothingLostTest {};
 
 TEST_P(NothingLostTwiceTest, WhicheverTwoOperationsInARowFail)
 {
-    for (std::size_t place = 0; place < operations.size(); ++place) {
-        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
-        FailAt(place, 2);
-    }
+    FailInRuns(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest, testing::ValuesIn(NothingLostTwiceTest::Commands()),
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
+                         testing::ValuesIn(NothingLostTest::Commands({"NewPlayer", "Match", "OpenedGamesAddOpponent",
+                                                                      "NewMatchType", "Backup", "Restore"})),
+                         testing::PrintToStringParamName());
+
+/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form looks at
+/// each of its files. None is made anew over what it holds.
+class NothingLostThriceTest : public NothingLostTest {};
+
+TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
+{
+    FailInRuns(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
+                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType"})),
                          testing::PrintToStringParamName());
 
 } // namespace

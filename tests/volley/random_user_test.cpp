@@ -62,7 +62,7 @@ bool Rereads(Read read, Write write)
 bool InScratch(const QFileInfo& file, const std::function<bool()>& check)
 {
     const QTemporaryDir scratch;
-    DuplicateFile(file.filePath(), JoinPath(scratch.path(), file.fileName()));
+    WriteBytes(JoinPath(scratch.path(), file.fileName()), ReadBytes(file.filePath()));
     const QString usual = QDir::currentPath();
     QDir::setCurrent(scratch.path());
     const auto back = qScopeGuard([&] { QDir::setCurrent(usual); });
@@ -296,7 +296,7 @@ protected:
     void PutSampleTeam() const
     {
         for (const QString& name : ListFiles(SAMPLES_FOLDER))
-            DuplicateFile(JoinPath(SAMPLES_FOLDER, name), Path(name));
+            WriteBytes(Path(name), ReadBytes(JoinPath(SAMPLES_FOLDER, name)));
         Put("sample.def", "Tips\r\nPts\r\nGood Sv\r\nSv Rate\r\nPerfect\r\nGood Pass\r\nBlk Try\r\nPoor Pass\r\n"
                           "Free Ball\r\nOverpass\r\nNet\r\nFoot\r\nRotation\r\nDig Err\r\nCover\r\nReferee\r\n");
         Put("kept.sts", ":next: Offense\r\nTEAM\r\n2026 Team Stats for Lakeside Herons\r\n:end:\r\nPlayer\tK\tTA\t\r\n"

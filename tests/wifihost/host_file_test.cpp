@@ -1,3 +1,4 @@
+#include "wifihost/host_file.h"
 #include "wifihost/quillon_test.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,16 @@ TEST_F(HostFileTest, WhatWasTypedComesBackAtTheNextStart)
 
     Open();
     EXPECT_THAT(Boxes(), ElementsAre(" Café, \"5€\" ", "Łódź, \"secret\" "));
+}
+
+TEST_F(HostFileTest, TheNameAndAClearPasswordAreReadWithTheirBlanks)
+{
+    Put("host.dat", "  Gym \r\n open sesame  \r\n 1500\r\n 750\r\n 9000\r\n 4500\r\n");
+    const std::optional<Credentials> read = ReadHostFile().credentials;
+    ASSERT_TRUE(read);
+    const std::pair<QString, QString> texts[] = {{read->hostName, "  Gym "}, {read->password, " open sesame  "}};
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(text, expected);
 }
 
 TEST_F(HostFileTest, AClearPasswordIsReadAndThenProtectedUnderAPrivateKey)

@@ -88,6 +88,52 @@ void GiveUsualMode([[maybe_unused]] QFileDevice& draft)
 #endif
 }
 
+std::optional<int> ModeOf(QFileDevice& file, const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::nullopt;
+#else
+    struct stat status {};
+    if (fstat(file.handle(), &status) != 0)
+        Fail(path);
+    return static_cast<int>(status.st_mode & 0777);
+#endif
+}
+
+/// A refusal is let pass: only a file system that keeps no modes of its own (a floppy, a stick) refuses the owner, and
+/// it gives every file, the copy too, the one that it was mounted with.
+void GiveMode([[maybe_unused]] QFileDevice& file, [[maybe_unused]] std::optional<int> mode)
+{
+#ifndef Q_OS_WIN
+    if (mode)
+        fchmod(file.handle(), static_cast<mode_t>(*mode));
+#endif
+}
+
+/// The open file to its end.
+QByteArray ReadOpen(QFile& file, const QString& path)
+{
+    // Read to the end rather than for the size that the disk tells, which is nought when it fails to tell.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(path);
+    return bytes;
+}
+
+/// Creates or replaces the file in one step. Without a mode of its own, a new file gets the usual one and a rewrite
+/// keeps the one that it had.
+void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mode)
+{
+    // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
+    QSaveFile file(Reach(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(path);
+    // Before the first byte, so that no one else can read what goes in.
+    GiveMode(file, mode);
+    if (file.write(bytes) != bytes.size() || !FlushToDisk(file) || !file.commit())
+        Fail(path);
+}
+
 } // namespace
 
 QByteArray ReadBytes(const QString& path)
@@ -95,11 +141,17 @@ QByteArray ReadBytes(const QString& path)
     QFile file(Reach(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
-    // Read to the end rather than for the size that the disk tells, which is nought when it fails to tell.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    return ReadOpen(file, path);
+}
+
+FileImage ReadImage(const QString& path)
+{
+    QFile file(Reach(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
-    return bytes;
+    // The mode of the very file that is read, even if another takes its name meanwhile.
+    const std::optional<int> mode = ModeOf(file, path);
+    return {ReadOpen(file, path), mode};
 }
 
 QStringList ReadLines(const QString& path)
@@ -153,11 +205,7 @@ std::optional<QStringList> ReadLinesIfPresent(const QString& path)
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
-    QSaveFile file(Reach(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !FlushToDisk(file) || !file.commit())
-        Fail(path);
+    Replace(path, bytes, std::nullopt);
 }
 
 void WriteLines(const QString& path, const QStringList& lines)
@@ -188,9 +236,16 @@ void AppendLines(const QString& path, const QStringList& lines)
     WriteLines(path, ReadLinesIfPresent(path).value_or(QStringList()) + lines);
 }
 
-void DuplicateFile(const QString& from, const QString& to)
+void WriteCopy(const QString& path, const FileImage& image)
 {
-    WriteBytes(to, ReadBytes(from));
+    Replace(path, image.bytes, image.mode);
+}
+
+void CopyLines(const QString& from, const QString& to)
+{
+    FileImage image = ReadImage(from);
+    image.bytes = EncodeLines(DecodeLines(View(image.bytes)));
+    WriteCopy(to, image);
 }
 
 void RemoveFile(const QString& path)

@@ -34,8 +34,20 @@ void CreateLines(const QString& path, const QStringList& lines);
 /// Adds lines, the first on a line of its own, in one step like a rewrite. A missing file is created.
 void AppendLines(const QString& path, const QStringList& lines);
 
-/// Copies byte for byte, replacing `to` in one step.
-void DuplicateFile(const QString& from, const QString& to);
+/// A file as a copy takes it.
+struct FileImage {
+    QByteArray bytes;
+    std::optional<int> mode; ///< Its permission bits, where the system has them.
+};
+
+FileImage ReadImage(const QString& path);
+
+/// Creates or replaces the file in one step, like a rewrite, with the image's mode: a copy is never open to more users
+/// than the file that it copies, whatever mode the umask or a file that it replaces would give.
+void WriteCopy(const QString& path, const FileImage& image);
+
+/// Copies line by line, each line ended by CR LF, as WriteCopy writes.
+void CopyLines(const QString& from, const QString& to);
 
 /// Removes the file if it is there.
 void RemoveFile(const QString& path);

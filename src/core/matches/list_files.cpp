@@ -24,6 +24,23 @@ QStringList ReadList(const QString& path)
     return values;
 }
 
+void AppendMissing(const QString& path, const QStringList& values)
+{
+    QStringList lines = ReadLinesIfPresent(path).value_or(QStringList());
+    QStringList listed = lines;
+    for (QString& value : listed)
+        value = TrimBlanks(value);
+    const qsizetype held = lines.size();
+    for (const QString& value : values) {
+        if (!listed.contains(TrimBlanks(value))) {
+            lines << value;
+            listed << TrimBlanks(value);
+        }
+    }
+    if (lines.size() > held)
+        WriteLines(path, lines);
+}
+
 QStringList FactoryList(MatchList list)
 {
     if (list != MatchList::Types)

@@ -16,6 +16,10 @@ QString ListPath(MatchList list, const TeamFiles& files, const GameOptions& opti
 /// The values, without blanks at their ends. A missing file has none.
 QStringList ReadList(const QString& path);
 
+/// Appends each of `values` that the list lacks as it reads now, so that what an earlier read failed to see is not
+/// added again. A list that is there but cannot be read throws and stays as it is; a missing one is created.
+void AppendMissing(const QString& path, const QStringList& values);
+
 /// What a new file of this list holds.
 QStringList FactoryList(MatchList list);
 

@@ -24,7 +24,7 @@ QStringList LoadPickList(const QString& fileName)
         return *items;
 
     QStringList seeds = SeedLines(fileName);
-    WriteLines(fileName, seeds);
+    CreateLines(fileName, seeds);
     seeds.removeDuplicates();
     return seeds;
 }

@@ -22,6 +22,7 @@ QString QuotedValue(const QString& text)
     return Quoted(QString(text).replace(u'"', "\"\""));
 }
 
+/// A text that a spreadsheet would run as a formula is marked as text; a plain number such as "-10" stays as it is.
 QString WithoutFormula(const QString& text)
 {
     static const QRegularExpression formula(R"(^\s*[=+\-@])");
@@ -37,6 +38,14 @@ QString CommaCell(const QString& text)
 QString CommaLine(const QString& text)
 {
     return text.contains(u',') || text.contains(u'"') ? CommaCell(text) : WithoutFormula(text);
+}
+
+/// A spreadsheet takes each part between TABs as a cell of its own.
+QString TabLine(const QString& text)
+{
+    QStringList cells = text.split(u'\t');
+    std::ranges::transform(cells, cells.begin(), WithoutFormula);
+    return cells.join(u'\t');
 }
 
 /// The last column, other than the names, that has one of these headings.
@@ -137,6 +146,7 @@ QStringList FormatTabText(const ReportPage& page)
     QStringList lines = QStringList(page.subject) + page.heading;
     for (const QStringList& row : page.rows)
         lines << row.join(u'\t') + u'\t';
+    std::ranges::transform(lines, lines.begin(), TabLine);
     return lines;
 }
 

@@ -5,9 +5,8 @@
 
 namespace volley {
 
+/// In both text forms, no text comes out as something that a spreadsheet would run as a formula.
 QStringList FormatTabText(const ReportPage& page);
-
-/// No text comes out as something that a spreadsheet would run as a formula.
 QStringList FormatCommaText(const ReportPage& page);
 
 /// The roster file of the scoring program Pointry.

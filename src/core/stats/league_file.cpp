@@ -80,8 +80,13 @@ LeagueRecord LeagueRecord::Parse(const QString& line)
     const qsizetype colon = names.lastIndexOf(u':');
 
     LeagueRecord record{.team = names};
-    if (colon >= 0)
-        record = {names.left(colon), names.mid(colon + 1).trimmed()};
+    if (colon >= 0) {
+        // The year loses one TAB that may stand after the colon, and its blanks; a further TAB is its own.
+        QString year = names.mid(colon + 1);
+        if (const qsizetype tab = year.indexOf(u'\t'); tab >= 0)
+            year.remove(tab, 1);
+        record = {names.left(colon), TrimBlanks(year)};
+    }
     for (const Figure& figure : Figures) {
         if (const qsizetype place = line.indexOf(figure.label, names.size()); place >= 0)
             record.tally.*figure.value = LeadingNumber(line.mid(place + figure.label.size()));
@@ -117,7 +122,7 @@ void CopyLeagueFile(const TeamFiles& files, const QString& diskRoot)
 {
     const QString path = files.Path(".lea");
     if (!path.startsWith(diskRoot, Qt::CaseInsensitive))
-        WriteLines(diskRoot + NameOf(path), ReadLines(path));
+        CopyLines(path, diskRoot + NameOf(path));
 }
 
 } // namespace volley

@@ -29,9 +29,10 @@ std::partial_ordering CompareDates(const QString& a, const QString& b)
     return first && second ? first->toJulianDay() <=> second->toJulianDay() : std::partial_ordering::unordered;
 }
 
+/// The field as it is stored: "Hawks" does not pick a match against "Hawks " or "hawks".
 bool Passes(const std::optional<QString>& wanted, const QString& stored)
 {
-    return !wanted || TrimBlanks(*wanted) == TrimBlanks(stored);
+    return !wanted || *wanted == stored;
 }
 
 /// A forfeit counts under its own type and under the type that it is a forfeit of.

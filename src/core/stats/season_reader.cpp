@@ -58,29 +58,36 @@ MatchHeader SeasonReader::Header(int matchNumber) const
     return HasRecord(matchNumber) ? headers_[matchNumber - 1] : MatchHeader();
 }
 
-const PlayerSeason* SeasonReader::ReadPlayer(const Player& player)
+const PlayerSeason& SeasonReader::ReadPlayer(const Player& player)
 {
     if (const auto known = players_.find(player.id); known != players_.end())
-        return &known->second;
+        return known->second;
 
+    PlayerSeason& season = players_[player.id];
     const QString path = files_.PlayerPath(player.id);
     try {
-        return &players_.emplace(player.id, Accumulate(PlayerFile(ReadBytes(path)), player.name)).first->second;
+        Accumulate(PlayerFile(ReadBytes(path)), player.name, season);
     } catch (const FileError& error) {
+        season.whole = false;
         warnings_.push_back({Notice, "Error " + SignedNumber(static_cast<int>(error.Number())) + " on line 0 with " +
                                          path + "\n\nFor game number " + lastMatchNumber_});
-        return nullptr;
     }
+    return season;
 }
 
-PlayerSeason SeasonReader::Accumulate(const PlayerFile& file, const QString& name)
+bool SeasonReader::MetDamagedFile() const
+{
+    return std::ranges::any_of(players_, [](const auto& entry) { return !entry.second.whole; });
+}
+
+void SeasonReader::Accumulate(const PlayerFile& file, const QString& name, PlayerSeason& season)
 {
     const auto checkOrderAfter = [&](int blocks, bool cutShort) {
         if (cutShort || std::ranges::count(file.Strays(), blocks, &StrayLines::blocksBefore) > 0)
             WarnOfSkipped("Bad data order found in " + name + " Stats before game " + lastMatchNumber_);
     };
 
-    PlayerSeason season;
+    // The matches before a failure stay, as their rows are written as each is read.
     RunningTotals totals(definition_.PercentFactor());
     checkOrderAfter(0, false);
     for (int blocksRead = 0; const PlayerBlock& block : file.Blocks()) {
@@ -95,7 +102,6 @@ PlayerSeason SeasonReader::Accumulate(const PlayerFile& file, const QString& nam
         checkOrderAfter(blocksRead, block.cutShort);
     }
     season.totals = totals.Totals();
-    return season;
 }
 
 StatValues SeasonReader::Counts(const SlotLines& stats) const

@@ -35,6 +35,8 @@ struct PlayerSeason {
 
     std::vector<MatchRow> matches;
     StatValues totals;
+    /// False when the file failed before its end: then it holds the matches read before the failure, and no totals.
+    bool whole = true;
 };
 
 /// A read that fails leaves its reason in Warnings().
@@ -48,14 +50,16 @@ public:
     /// Empty for a match that has no record.
     MatchHeader Header(int matchNumber) const;
 
-    /// The player's stats in the selected matches; null when the file cannot be read.
-    [[nodiscard]] const PlayerSeason* ReadPlayer(const Player& player);
+    /// The player's stats in the selected matches, as far as the file can be read.
+    const PlayerSeason& ReadPlayer(const Player& player);
+    /// Whether a player's file failed to be read to its end.
+    bool MetDamagedFile() const;
 
     const std::vector<DataWarning>& Warnings() const { return warnings_; }
 
 private:
     bool HasRecord(int matchNumber) const { return matchNumber >= 1 && matchNumber <= std::ssize(headers_); }
-    PlayerSeason Accumulate(const PlayerFile& file, const QString& name);
+    void Accumulate(const PlayerFile& file, const QString& name, PlayerSeason& season);
     StatValues Counts(const SlotLines& stats) const;
     void WarnOfSkipped(const QString& problem);
 

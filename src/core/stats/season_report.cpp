@@ -8,6 +8,7 @@
 #include "core/text/numbers.h"
 
 #include <algorithm>
+#include <span>
 
 namespace volley {
 namespace {
@@ -36,7 +37,13 @@ bool HasLeftTheTeam(const Player& player)
     return SameText(position, u"OFF- CUT FROM TEAM") || SameText(position, u"TRADED");
 }
 
-/// Nothing after a Cancel or a failure.
+/// Whether reading stopped at a player whose file failed.
+bool EndsAtDamagedFile(const ReportedPlayers& players)
+{
+    return !players.empty() && !players.back().season.whole;
+}
+
+/// Nothing after a Cancel. Reading stops at a player whose file fails, who comes last.
 std::optional<ReportedPlayers> ReadPlayers(const SeasonRequest& request, SeasonReader& reader, const Progress& progress,
                                            const QString& pageSuffix = {})
 {
@@ -50,10 +57,9 @@ std::optional<ReportedPlayers> ReadPlayers(const SeasonRequest& request, SeasonR
             return std::nullopt;
         if (!IsReported(player, request))
             continue;
-        const PlayerSeason* season = reader.ReadPlayer(player);
-        if (!season)
-            return std::nullopt;
-        players.push_back({player, *season});
+        players.push_back({player, reader.ReadPlayer(player)});
+        if (EndsAtDamagedFile(players))
+            break;
     }
     return players;
 }
@@ -65,7 +71,8 @@ struct TeamTotals {
     StatValues team;
 };
 
-TeamTotals AddUpTeam(const ReportedPlayers& players, const MatchSelection& matches, const ReportDefinition& definition)
+TeamTotals AddUpTeam(std::span<const ReportedPlayer> players, const MatchSelection& matches,
+                     const ReportDefinition& definition)
 {
     TeamTotals totals;
     float games = Single(matches.games);
@@ -127,11 +134,14 @@ public:
     {
     }
 
+    /// A damaged file ends the section where it stands: what follows its player, the key included, is not written.
     Report Pages(const ReportedPlayers& players) const
     {
+        const bool cutShort = EndsAtDamagedFile(players);
         Report pages;
         if (request_.subject == TeamSubject) {
-            pages.push_back(TeamPage(AddUpTeam(players, reader_.Selection(), definition_)));
+            const auto before = std::span(players).first(players.size() - (cutShort ? 1 : 0));
+            pages.push_back(TeamPage(AddUpTeam(before, reader_.Selection(), definition_), cutShort));
         } else {
             for (const ReportedPlayer& entry : players)
                 pages.push_back(PlayerPage(entry.player, entry.season));
@@ -139,17 +149,21 @@ public:
         if (pages.empty())
             pages.push_back({.subject = request_.subject});
         pages.front().title = section_.title;
-        pages.back().key = KeyLine(section_.layout);
+        if (!cutShort)
+            pages.back().key = KeyLine(section_.layout);
         return pages;
     }
 
 private:
-    ReportPage TeamPage(const TeamTotals& totals) const
+    /// Without its closing rows when `cutShort`.
+    ReportPage TeamPage(const TeamTotals& totals, bool cutShort) const
     {
         ReportPage page = NewPage(ExpandHeading(request_.headingTemplate, request_.team), PlayerHeadings(definition_));
         page.heading << RecordLine(reader_.Selection().tally, definition_);
         for (const ReportedPlayer& entry : totals.listed)
             page.rows.push_back(Row(PlayerCells(definition_, entry.player.name, entry.player), entry.season.totals));
+        if (cutShort)
+            return page;
         if (totals.others)
             page.rows.push_back(Row(PlayerCells(definition_, OthersRowName), *totals.others));
         page.rows.emplace_back();
@@ -165,7 +179,8 @@ private:
                                   MatchCells({.opponent = "GAME", .date = "Date", .type = "Type"}));
         for (const PlayerSeason::MatchRow& match : season.matches)
             page.rows.push_back(Row(MatchCells(reader_.Header(match.matchNumber)), match.stats));
-        page.rows.push_back(Row(MatchCells({.opponent = "Totals"}), season.totals));
+        if (season.whole)
+            page.rows.push_back(Row(MatchCells({.opponent = "Totals"}), season.totals));
         return page;
     }
 
@@ -208,6 +223,8 @@ std::optional<Report> CompilePages(const SeasonRequest& request, SeasonReader& r
         if (!players)
             return std::nullopt;
         std::ranges::move(SectionWriter(request, reader, section).Pages(*players), std::back_inserter(report));
+        if (EndsAtDamagedFile(*players))
+            break;
     }
     return report;
 }
@@ -215,8 +232,9 @@ std::optional<Report> CompilePages(const SeasonRequest& request, SeasonReader& r
 std::optional<QStringList> CompileLeagueLines(const SeasonRequest& request, SeasonReader& reader, QDate today,
                                               const Progress& progress)
 {
+    // A league file is sent to other teams, so one that lacks players is not written at all.
     const std::optional<ReportedPlayers> players = ReadPlayers(request, reader, progress);
-    if (!players)
+    if (!players || EndsAtDamagedFile(*players))
         return std::nullopt;
 
     const QString& team = request.team.name;
@@ -239,7 +257,8 @@ std::optional<QStringList> CompileLeagueLines(const SeasonRequest& request, Seas
 Compiled<Report> CompileStatsReport(const SeasonRequest& request, const Progress& progress)
 {
     SeasonReader reader(request.files, request.filter, request.definition);
-    return {reader.ReadMatches() ? CompilePages(request, reader, progress) : std::nullopt, reader.Warnings()};
+    std::optional<Report> report = reader.ReadMatches() ? CompilePages(request, reader, progress) : std::nullopt;
+    return {std::move(report), reader.Warnings(), !reader.MetDamagedFile()};
 }
 
 Compiled<QStringList> CompileLeagueFile(SeasonRequest request, QDate today, const Progress& progress)
@@ -247,8 +266,9 @@ Compiled<QStringList> CompileLeagueFile(SeasonRequest request, QDate today, cons
     request.subject = TeamSubject;
     request.definition.Set(Percentages, true);
     SeasonReader reader(request.files, request.filter, request.definition);
-    return {reader.ReadMatches() ? CompileLeagueLines(request, reader, today, progress) : std::nullopt,
-            reader.Warnings()};
+    std::optional<QStringList> lines =
+        reader.ReadMatches() ? CompileLeagueLines(request, reader, today, progress) : std::nullopt;
+    return {std::move(lines), reader.Warnings(), !reader.MetDamagedFile()};
 }
 
 } // namespace volley

@@ -7,24 +7,31 @@
 
 namespace volley {
 
-int SlotValue(const Player& player)
+QString SlotValue(const Player& player)
 {
     // A larger number would make the team file unreadable.
-    const int id = WholeNumber(player.id);
-    return std::in_range<qint16>(id) ? id : 0;
+    const std::optional<int> number = FileNumber(player.id);
+    return number && std::in_range<qint16>(*number) ? player.id : QString();
 }
 
-const Player* PlayerInSlot(const Team& team, int slot)
+const Player* PlayerInSlot(const Team& team, const QString& slot)
 {
-    const auto found = std::ranges::find(team.players, slot, SlotValue);
-    return slot == 0 || found == team.players.end() ? nullptr : &*found;
+    if (slot.isEmpty())
+        return nullptr;
+    auto found = std::ranges::find(team.players, slot, SlotValue);
+    if (found == team.players.end()) {
+        found = std::ranges::find_if(team.players, [number = WholeNumber(slot)](const Player& player) {
+            const QString value = SlotValue(player);
+            return !value.isEmpty() && WholeNumber(value) == number;
+        });
+    }
+    return found == team.players.end() ? nullptr : &*found;
 }
 
-std::optional<int> PositionOf(const CourtLayout& layout, const Player& player)
+std::optional<int> PositionOf(const Team& team, const CourtLayout& layout, const Player& player)
 {
-    const int slot = SlotValue(player);
-    for (int position = PositionCount - 1; slot != 0 && position >= 0; --position) {
-        if (layout[position] == slot)
+    for (int position = PositionCount - 1; position >= 0; --position) {
+        if (PlayerInSlot(team, layout[position]) == &player)
             return position;
     }
     return std::nullopt;

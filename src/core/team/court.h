@@ -36,13 +36,15 @@ constexpr int PositionCount = CourtPositions.size();
 
 using CourtLayout = LineupTable::value_type;
 
-/// What a slot holds for `player`.
-int SlotValue(const Player& player);
+/// What a slot holds for `player`: his file number as his line writes it, or nothing for a number that the team file
+/// could not hold there.
+QString SlotValue(const Player& player);
 
-/// The player whom a slot holds: none when it is empty, or keeps the number of a deleted player.
-const Player* PlayerInSlot(const Team& team, int slot);
+/// The player whom a slot holds: the one whose file it names, or else one whose number it is, as a line-up written by
+/// hand may give it. None when it is empty, or keeps the number of a deleted player.
+const Player* PlayerInSlot(const Team& team, const QString& slot);
 
 /// The last position on which `player` stands.
-std::optional<int> PositionOf(const CourtLayout& layout, const Player& player);
+std::optional<int> PositionOf(const Team& team, const CourtLayout& layout, const Player& player);
 
 } // namespace volley

@@ -13,9 +13,9 @@ QString PositionListPath(const QString& folder)
 
 void CreatePositionList(const QString& path)
 {
-    WriteLines(path, {"OH - Outside Hitter", "MH - Middle Hitter", "IH - Inside Hitter", " S - Setter",
-                      "RB - Right Back", "RF - Right Front", "MF - Middle Front", "LF - Left Front", "LB - Left Back",
-                      "MB - Middle Back", "HC - Head Coach", "AC - Assistant Coach", "OFF- Cut from Team", "TRADED"});
+    CreateLines(path, {"OH - Outside Hitter", "MH - Middle Hitter", "IH - Inside Hitter", " S - Setter",
+                       "RB - Right Back", "RF - Right Front", "MF - Middle Front", "LF - Left Front", "LB - Left Back",
+                       "MB - Middle Back", "HC - Head Coach", "AC - Assistant Coach", "OFF- Cut from Team", "TRADED"});
 }
 
 QStringList ReadPositionList(const QString& path)

@@ -7,7 +7,7 @@ namespace volley {
 
 QString PositionListPath(const QString& folder);
 
-/// Writes the standard positions.
+/// Writes the standard positions into a new file. One that is there, even if a look at it has failed, is kept.
 void CreatePositionList(const QString& path);
 
 /// The positions in the order of the file, without blanks around them.

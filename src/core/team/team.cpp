@@ -32,6 +32,13 @@ const Player* Team::FindById(const QString& id) const
     return found == players.end() ? nullptr : &*found;
 }
 
+std::optional<int> FileNumber(const QString& id)
+{
+    bool whole = !id.isEmpty() && std::ranges::all_of(id, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int number = whole ? id.toInt(&whole) : 0;
+    return whole && number > 0 ? std::optional(number) : std::nullopt;
+}
+
 QString GetPlayerLabel(const Player& player)
 {
     return player.number.isEmpty() ? player.name : player.number + u' ' + player.name;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace volley {
@@ -34,8 +35,8 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
-/// The player file number in each slot of each court layout; 0 is an empty slot.
-using LineupTable = std::array<std::array<int, LayoutSlots>, LayoutCount>;
+/// The player file number in each slot of each court layout, as the player's line writes it; empty is an empty slot.
+using LineupTable = std::array<std::array<QString, LayoutSlots>, LayoutCount>;
 
 struct Team {
     QString name;
@@ -54,6 +55,10 @@ struct Team {
 
     bool operator==(const Team&) const = default;
 };
+
+/// The number of a player's file: digits alone, and neither 0, which is an empty place on the court, nor beyond an int.
+/// Two players share a file only when their numbers are the same text: "007" and "7" name two files.
+std::optional<int> FileNumber(const QString& id);
 
 /// The jersey number, a blank and the name; the name alone when there is no number.
 QString GetPlayerLabel(const Player& player);

@@ -62,10 +62,14 @@ LineupTable ParseLineups(const QString& text)
     QStringList values = SplitFields(text, u'~', LayoutCount * LayoutSlots);
     LineupTable lineups{};
     for (auto& layout : lineups) {
-        for (int& slot : layout) {
-            slot = WholeNumber(values.takeFirst());
-            if (!std::in_range<qint16>(slot))
+        for (QString& slot : layout) {
+            const QString value = values.takeFirst();
+            const int number = WholeNumber(value);
+            if (!std::in_range<qint16>(number))
                 throw FileError(ErrorNumber::Overflow);
+            // Digits stand as they are written, since "007" and "7" are the numbers of two players.
+            if (number != 0)
+                slot = FileNumber(value) ? value : QString::number(number);
         }
     }
     return lineups;
@@ -75,8 +79,8 @@ QString FormatLineups(const LineupTable& lineups)
 {
     QString text;
     for (const auto& layout : lineups) {
-        for (const int slot : layout)
-            text += QString::number(slot) + u'~';
+        for (const QString& slot : layout)
+            text += (slot.isEmpty() ? QString(u'0') : slot) + u'~';
     }
     return text;
 }

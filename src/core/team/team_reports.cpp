@@ -54,7 +54,7 @@ QStringList FormatLineupCard(const Team& team, const CourtLayout& layout, const 
     for (const Player& player : team.players) {
         if (SameText(player.name, u"OPPONENTS"))
             continue;
-        if (const std::optional<int> position = PositionOf(layout, player))
+        if (const std::optional<int> position = PositionOf(team, layout, player))
             lines << CardRow(
                 {SignedNumber(++onCourt), CourtPositions[*position].abbreviation, player.name, player.number});
         else

@@ -15,21 +15,13 @@
 namespace volley {
 namespace {
 
-std::optional<QByteArray> PreviousVersion(const TeamFiles& files)
+std::optional<FileImage> PreviousVersion(const TeamFiles& files)
 {
     try {
-        return IsOwnBackup(files) ? std::nullopt : ReadBytesIfPresent(files.TeamPath());
+        return IsOwnBackup(files) ? std::nullopt : std::optional(ReadImage(files.TeamPath()));
     } catch (const FileError&) {
         return std::nullopt;
     }
-}
-
-/// The number of a player's file: digits alone, and neither 0, which is an empty place on the court, nor beyond an int.
-std::optional<int> FileNumber(const QString& id)
-{
-    bool whole = !id.isEmpty() && std::ranges::all_of(id, [](QChar c) { return c >= u'0' && c <= u'9'; });
-    const int number = whole ? id.toInt(&whole) : 0;
-    return whole && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -41,11 +33,11 @@ bool IsOwnBackup(const TeamFiles& files)
 
 void SaveTeamFile(const Team& team, const TeamFiles& files)
 {
-    const std::optional<QByteArray> previous = PreviousVersion(files);
+    const std::optional<FileImage> previous = PreviousVersion(files);
     WriteLines(files.TeamPath(), FormatTeam(team));
     try {
         if (previous)
-            WriteBytes(files.Path(".bak"), *previous);
+            WriteCopy(files.Path(".bak"), *previous);
     } catch (const FileError&) {
         // The team is saved, and a backup that cannot be kept does not undo that.
     }
@@ -62,13 +54,16 @@ int NextPlayerId(const TeamFiles& files, int maxPlayerId)
 
 std::vector<const Player*> GiveFileNumbers(Team& team, const TeamFiles& files)
 {
-    std::set<int> taken;
+    std::set<QString> taken;
     std::vector<Player*> unnumbered;
+    int highest = 0;
     for (Player& player : team.players) {
-        if (const std::optional<int> number = FileNumber(player.id); !number || !taken.insert(*number).second)
+        const std::optional<int> number = FileNumber(player.id);
+        if (!number || !taken.insert(player.id).second)
             unnumbered.push_back(&player);
+        else
+            highest = std::max(highest, *number);
     }
-    int highest = taken.empty() ? 0 : *taken.rbegin();
     for (Player* player : unnumbered) {
         highest = NextPlayerId(files, highest);
         player->id = QString::number(highest);

@@ -69,7 +69,7 @@ void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
 void FileCopy::Run() const
 {
     if (!optional || Exists(from))
-        WriteLines(to, ReadLines(from));
+        CopyLines(from, to);
 }
 
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder)

@@ -37,7 +37,8 @@ void AttackList::LoadNames()
     const int count = model_.OwnTeam().AttackTypeCount();
     AttackNames read = FactoryAttackNames(count);
     const bool readable = Attempt(form_.window, [&] { read = ReadAttackNames(count); });
-    // Names that cannot be read are not written over with the factory names, only with names that the coach gives.
+    // Names that cannot be read are not written over with the factory names, only with names that the coach gives, once
+    // the file reads again.
     unread_ = readable ? std::nullopt : std::optional(read.names);
     if (read.stored < count) {
         ShowMessage(form_.window, "Setting up your Attack Types to " + SignedNumber(read.stored + 1) + " - " +
@@ -81,6 +82,16 @@ void AttackList::Leave()
         return;
     // The model keeps the names for the next try, and the same failure is not reported at every step out of the list.
     try {
+        if (unread_) {
+            // The file is read before it is written: the coach gave only the names that differ from those shown.
+            QStringList read = ReadAttackNames(static_cast<int>(names.size())).names;
+            for (qsizetype type = 0; type < names.size(); ++type) {
+                if (names[type] != unread_->value(type))
+                    read[type] = names[type];
+            }
+            names = read;
+            model_.SetAttackTypes(names);
+        }
         WriteAttackNames(names);
         unstored_.reset();
         unread_.reset();

@@ -11,8 +11,9 @@ void HeaderLists::Load(const MatchFile& matches)
 {
     for (const MatchList list : {MatchList::Opponents, MatchList::Types, MatchList::Locations, MatchList::Officials}) {
         Attempt(form_.window, [&] {
+            // A look that fails can take a file for missing; one that is there is never made anew.
             if (!Exists(Path(list)))
-                WriteLines(Path(list), FactoryList(list));
+                CreateLines(Path(list), FactoryList(list));
             QStringList values = ReadList(Path(list));
             // The first line is what a new match starts with, blank or not; a blank line is nothing to choose.
             firstLines_[list] = values.value(0, list == MatchList::Types ? QString(NewEntry) : QString());
@@ -50,9 +51,10 @@ void HeaderLists::AddOpponents(const QStringList& names)
     opponents.sort(Qt::CaseInsensitive);
     try {
         if (!names.isEmpty())
-            AppendLines(Path(MatchList::Opponents), names);
+            AppendMissing(Path(MatchList::Opponents), names);
     } catch (const FileError&) {
-        // The match file keeps the name, and brings it back to the list at the next opening.
+        // The match file keeps the name, and brings it back to the list at the next opening. A list that could not be
+        // read is not taken for empty: only what it lacks when it reads again is added.
     }
 }
 

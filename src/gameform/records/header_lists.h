@@ -16,7 +16,8 @@ class HeaderLists {
 public:
     explicit HeaderLists(FormContext& form) : form_(form) {}
 
-    /// Reads the files, creating those that are missing, and adds the opponents of `matches` that the list lacks.
+    /// Reads the files, creating those that are missing, and adds the opponents of `matches` that the list lacks. A
+    /// list that cannot be read shows what the form knows.
     void Load(const MatchFile& matches);
 
     QString Path(MatchList list) const { return ListPath(list, form_.files, form_.Options()); }
@@ -29,7 +30,8 @@ public:
     const QString& FirstLine(MatchList list) { return firstLines_[list]; }
     QString FirstType() { return Choose(MatchList::Types, FirstLine(MatchList::Types)); }
 
-    /// The name is on the list from now on, even if the file cannot be written.
+    /// The names are on the list from now on, even if the file cannot be written; the file gets those that it lacks as
+    /// it reads then.
     void AddOpponents(const QStringList& names);
 
 private:

@@ -11,7 +11,7 @@ void MatchRecords::Open()
 {
     if (!Exists(path_)) {
         ShowMessage(window_, "Creating a New Game file " + path_);
-        WriteBytes(path_, {});
+        CreateLines(path_, {});
     }
     file_ = MatchFile(ReadBytes(path_));
     if (file_.IsCutShort())
