@@ -43,7 +43,7 @@ TEST_F(ReadersTest, WhatIsReadIsStoredAsItIs)
         {"report", ":KEY:"},                       // a subject that reads as a marker only below the heading
         {"matches", " "},                          // a match number with blanks, which the file keeps without
         {"matches", "1|O~H|d|t|2|0|L|R|S||x|-3|"}, // points blank or negative, which a save writes as 0
-        {"player", "\nGame#\n1e88"},               // a figure with more digits than the file keeps
+        {"player", "\nGame#\n1.23456789e38"},      // a figure with more digits than the file keeps
         {"program-settings", "\n\n\n\n\n\n\nS"},   // a recent team in capitals, which the file keeps in lower case
         // a caption with a comma, a path with a leading blank and an option with a comma, each in quotes
         {"program-settings", "1\n3\n1\n10\n10\n7290\n9435\n\n\n\"On, off\"\n\" c:\\\"\n\n\n\"-1,0\"\n-1\nFalse\n"},
@@ -52,7 +52,7 @@ TEST_F(ReadersTest, WhatIsReadIsStoredAsItIs)
     };
     for (const auto& [name, bytes] : found) {
         SCOPED_TRACE(name);
-        EXPECT_NO_THROW(Try(ReaderNamed(name), bytes, Depth::ReadAndUse)) << bytes.toStdString();
+        EXPECT_NO_THROW(EXPECT_TRUE(Try(ReaderNamed(name), bytes, Depth::ReadAndUse))) << bytes.toStdString();
     }
 }
 

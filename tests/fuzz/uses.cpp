@@ -252,6 +252,12 @@ void UsePlayer(const PlayerFile& player)
             "every match's stats are stored as they are");
 }
 
+void UseReport(const Report& report)
+{
+    Require(Reread(report) == report, "a report is stored as it is");
+    std::ranges::for_each(report, UsePage);
+}
+
 void UsePage(const ReportPage& page)
 {
     Require(Reread({page}) == Report{page}, "a page is stored as it is");

@@ -24,6 +24,8 @@ void UseTeam(Team team);
 void UseImport(std::vector<Player> players);
 void UseMatches(const MatchFile& matches);
 void UsePlayer(const PlayerFile& player);
+/// Each page is used on its own as well.
+void UseReport(const Report& report);
 void UsePage(const ReportPage& page);
 void UsePageSetup(const PageSetup& setup);
 void UseLeagueTeam(const LeagueTeam& team);

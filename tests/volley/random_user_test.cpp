@@ -69,23 +69,114 @@ bool InScratch(const QFileInfo& file, const std::function<bool()>& check)
     return check();
 }
 
+/// Whether what `read` takes from a copy of the file is taken again once `write` has stored it there: both are given
+/// the copy's name.
+template <typename Read, typename Write>
+bool RereadsCopy(const QFileInfo& file, Read read, Write write)
+{
+    const QString name = file.fileName();
+    return InScratch(
+        file, [&] { return Rereads([&] { return read(name); }, [&](const auto& first) { write(name, first); }); });
+}
+
 /// Whether the values that `read` takes from the file are taken again once they have been written back.
 bool ListRereads(const QFileInfo& file, const std::function<QStringList(const QString&)>& read)
 {
-    return InScratch(file, [&] {
-        const QString name = file.fileName();
-        return Rereads([&] { return read(name); }, [&](const QStringList& values) { WriteLines(name, values); });
-    });
+    return RereadsCopy(file, read, [](const QString& name, const QStringList& values) { WriteLines(name, values); });
 }
 
-bool ReportRereads(const QStringList& lines)
+bool ReportRereads(const QFileInfo& file, const QStringList& lines)
 {
-    const Report report = ParseReport(lines);
-    return !report.empty() && ParseReport(FormatReport(report)) == report;
+    return !ParseReport(lines).empty() &&
+           RereadsCopy(
+               file, [](const QString& name) { return ParseReport(ReadLines(name)); },
+               [](const QString& name, const Report& report) { WriteLines(name, FormatReport(report)); });
 }
 
-/// The file reads as its kind, and what the program reads of it is stored again as it was, as far as the program has a
-/// reader for it. Every file ends as the program ends its lines, so that none was cut short.
+/// That of the team whose files lie beside `file`. The files of a team that is gone are read as widely as any team's.
+int AttackTypesBeside(const QFileInfo& file)
+{
+    const QString team = JoinPath(file.path(), file.completeBaseName() + ".tm");
+    return Exists(team) ? ParseTeam(ReadLines(team)).AttackTypeCount() : MaxAttackTypes;
+}
+
+using MatchesRead = std::vector<std::pair<Match, MatchStats>>;
+
+/// Every match saved again as it was read, as the Game Form saves one.
+void WriteMatches(const QString& name, const MatchesRead& matches)
+{
+    MatchFile file = MatchFile::Read(name);
+    for (int number = 1; const auto& [match, totals] : matches)
+        file = file.With(number++, match, totals);
+    WriteBytes(name, file.Bytes());
+}
+
+bool MatchesReread(const QFileInfo& file)
+{
+    const MatchFile matches = MatchFile::Read(file.filePath());
+    for (int number = 1; number <= matches.Count(); ++number) {
+        if (!matches.HasWholeHeader(number))
+            return false;
+    }
+    const int attackTypes = AttackTypesBeside(file);
+    const auto read = [attackTypes](const QString& name) {
+        const MatchFile matches = MatchFile::Read(name);
+        MatchesRead read;
+        for (int number = 1; number <= matches.Count(); ++number)
+            read.emplace_back(matches.Record(number), matches.Totals(number).Parse(attackTypes).stats);
+        return read;
+    };
+    return !matches.IsCutShort() && RereadsCopy(file, read, WriteMatches);
+}
+
+using BlocksRead = std::vector<std::pair<int, MatchStats>>;
+
+/// Every block saved again as it was read, as the Game Form saves a player's stats.
+void WriteBlocks(const QString& name, const BlocksRead& blocks)
+{
+    QByteArray bytes = ReadBytes(name);
+    const QString firstLine = ReadLines(name).value(0);
+    for (const auto& [number, stats] : blocks)
+        bytes = PlayerFile(bytes).Rewritten(firstLine, number, &stats);
+    WriteBytes(name, bytes);
+}
+
+bool BlocksReread(const QFileInfo& file)
+{
+    const PlayerFile player(ReadBytes(file.filePath()));
+    const auto isSound = [](const PlayerBlock& block) { return block.matchNumber > 0 && !block.cutShort; };
+    const int attackTypes = AttackTypesBeside(file);
+    const auto read = [attackTypes](const QString& name) {
+        const PlayerFile player(ReadBytes(name));
+        BlocksRead read;
+        for (const PlayerBlock& block : player.Blocks())
+            read.emplace_back(block.matchNumber, block.stats.Parse(attackTypes).stats);
+        return read;
+    };
+    return player.Strays().empty() && std::ranges::all_of(player.Blocks(), isSound) &&
+           RereadsCopy(file, read, WriteBlocks);
+}
+
+/// Every note stored again where it stands, as the Team Form stores one.
+bool NotesReread(const QFileInfo& file)
+{
+    const auto read = [](const QString& name) {
+        const QStringList lines = ReadLines(name);
+        QStringList notes;
+        for (int number = 1; number <= LayoutCount; ++number)
+            notes << LayoutNote(lines, number);
+        return notes;
+    };
+    const auto write = [](const QString& name, const QStringList& notes) {
+        for (int number = 1; number <= LayoutCount; ++number)
+            WriteLines(name, WithLayoutNote(ReadLines(name), number, notes[number - 1]));
+    };
+    return RereadsCopy(file, read, write);
+}
+
+/// The file reads as its kind, and what the program reads of it is read again, the same, once the program's writer has
+/// stored it, as far as the program has a reader for it. Every file ends as the program ends its lines, so that none
+/// was cut short.
 bool IsSound(const QFileInfo& file)
 {
     const QString path = file.filePath();
@@ -99,46 +190,33 @@ bool IsSound(const QFileInfo& file)
 
     const QStringList lines = ReadLines(path);
     if (kind == "tm" || kind == "bak") {
-        const Team team = ParseTeam(lines);
-        return ParseTeam(FormatTeam(team)) == team;
+        return RereadsCopy(
+            file, [](const QString& name) { return ParseTeam(ReadLines(name)); },
+            [](const QString& name, const Team& team) { WriteLines(name, FormatTeam(team)); });
     }
-    if (kind == "gam") {
-        const MatchFile matches = MatchFile::Read(path);
-        for (int number = 1; number <= matches.Count(); ++number) {
-            if (!matches.HasWholeHeader(number))
-                return false;
-        }
-        return !matches.IsCutShort();
-    }
-    if (kind.toInt() > 0) {
-        const PlayerFile player(bytes);
-        return player.Strays().empty() && std::ranges::none_of(player.Blocks(), &PlayerBlock::cutShort);
-    }
+    if (kind == "gam")
+        return MatchesReread(file);
+    if (kind.toInt() > 0)
+        return BlocksReread(file);
     if (kind == "pln") {
-        const std::optional<Plan> plan = ParsePlan(lines);
-        return plan && ParsePlan(FormatPlan(*plan)) == plan;
+        return ParsePlan(lines).has_value() &&
+               RereadsCopy(
+                   file, [](const QString& name) { return ParsePlan(ReadLines(name)); },
+                   [](const QString& name, const std::optional<Plan>& plan) { WriteLines(name, FormatPlan(*plan)); });
     }
     if (kind == "lea")
         return !ParseLeagueTeam(file.fileName(), lines).failure;
     static const QRegularExpression page("^page[1-4]$");
     if (kind == "sts" || kind == "stg" || kind == "str" || kind == "lin" || name.contains(page) || name == "~plan.tmp")
-        return ReportRereads(lines);
+        return ReportRereads(file, lines);
     if (kind == "def") {
-        const UserStatNames names(lines);
-        return UserStatNames(names.Lines()).Lines() == names.Lines();
+        return RereadsCopy(
+            file, [](const QString& name) { return UserStatNames(ReadLines(name)); },
+            [](const QString& name, const UserStatNames& names) { WriteLines(name, names.Lines()); });
     }
     // A team's court notes lie beside its file; any other text file is a plan's pick list, or an export.
-    if (kind == "txt" && Exists(JoinPath(file.path(), file.completeBaseName() + ".tm"))) {
-        for (int number = 1; number <= 10; ++number) {
-            const QString note = LayoutNote(lines, number);
-            const QStringList stored = WithLayoutNote(lines, number, note);
-            for (int other = 1; other <= 10; ++other) {
-                if (LayoutNote(stored, other) != LayoutNote(lines, other))
-                    return false;
-            }
-        }
-        return true;
-    }
+    if (kind == "txt" && Exists(JoinPath(file.path(), file.completeBaseName() + ".tm")))
+        return NotesReread(file);
     if (kind == "txt")
         return ListRereads(file, LoadPickList);
     if (name == "position.dat")
@@ -147,14 +225,25 @@ bool IsSound(const QFileInfo& file)
     if (matchLists.contains(name) || kind == "opp")
         return ListRereads(file, ReadList);
     if (name == "viewer.dat") {
-        const ViewerSettings settings = ParseViewerSettings(lines);
-        return ParseViewerSettings(FormatViewerSettings(settings)) == settings;
+        return RereadsCopy(
+            file, [](const QString& name) { return ParseViewerSettings(ReadLines(name)); },
+            [](const QString& name, const ViewerSettings& settings) {
+                WriteLines(name, FormatViewerSettings(settings));
+            });
     }
     if (name == "headings.inf") {
         const StatHeadings factory = BuildStatHeadings(FirstDefinition(), UserStatNames());
-        const StatHeadings headings = WithUserHeadings(factory, lines);
-        return WithUserHeadings(factory, FormatHeadings(headings)) == headings;
+        return RereadsCopy(
+            file, [&](const QString& name) { return WithUserHeadings(factory, ReadLines(name)); },
+            [](const QString& name, const StatHeadings& headings) { WriteLines(name, FormatHeadings(headings)); });
     }
+    static const QStringList settingsFiles{"attack.dat",  "game.inf",   "statord.inf", "pageset.inf",
+                                           "planner.ini", "import.inf", "reports.dat", "defaults.inf"};
+    const bool isDefinition = name == "printout.inf" || (name.startsWith("report") && kind == "inf");
+    // A report saved under a name of the user's own shows by the line that ends its heading; any other file is an
+    // export, which the program writes and never reads, and need only be whole.
+    if (!settingsFiles.contains(name) && !isDefinition)
+        return !lines.contains(":end:") || ReportRereads(file, lines);
     return InScratch(file, [&] {
         if (name == "attack.dat") {
             const auto count = static_cast<int>(lines.size());
@@ -176,25 +265,13 @@ bool IsSound(const QFileInfo& file)
             return Rereads(ReadOutsideProgram, [](const auto& program) { WriteOutsideProgram(program.value_or("")); });
         if (name == "reports.dat")
             return Rereads(ReadReportNames, WriteReportNames);
-        if (name == "printout.inf" || (name.startsWith("report") && kind == "inf")) {
-            const QString stored = file.fileName();
-            return Rereads([&] { return LoadReportOptions(stored, FirstDefinition()).definition; },
-                           [&](const ReportDefinition& definition) { SaveReportOptions(stored, definition); });
-        }
         if (name == "defaults.inf") {
-            // The settings have no comparison of their own: their file, once written, is written again alike.
-            const auto rewrite = [] {
-                const StoredSettings stored = ReadProgramSettings();
-                WriteProgramSettings(stored.settings);
-                return !stored.firstRun;
-            };
-            const bool known = rewrite();
-            const QByteArray once = ReadBytes("defaults.inf");
-            return known && rewrite() && ReadBytes("defaults.inf") == once;
+            return !ReadProgramSettings().firstRun &&
+                   Rereads([] { return ReadProgramSettings().settings; }, WriteProgramSettings);
         }
-        // A report saved under a name of the user's own shows by the line that ends its heading; any other file is an
-        // export, which the program writes and never reads, and need only be whole.
-        return !lines.contains(":end:") || ReportRereads(lines);
+        const QString stored = file.fileName();
+        return Rereads([&] { return LoadReportOptions(stored, FirstDefinition()).definition; },
+                       [&](const ReportDefinition& definition) { SaveReportOptions(stored, definition); });
     });
 }
 
@@ -213,11 +290,19 @@ protected:
     RandomUserTest() { usualHandler = qInstallMessageHandler(StopAtMisuse); }
     ~RandomUserTest() override { qInstallMessageHandler(usualHandler); }
 
-    /// Again and again, since the user will delete the team, or its players.
+    /// Again and again, since the user will delete the team, or its players. The sample's stat names are the factory
+    /// ones, and the program writes no report with a key after its first page, so files that hold both show a save
+    /// that loses them.
     void PutSampleTeam() const
     {
         for (const QString& name : ListFiles(SAMPLES_FOLDER))
             WriteBytes(Path(name), ReadBytes(JoinPath(SAMPLES_FOLDER, name)));
+        Put("sample.def", "Tips\r\nPts\r\nGood Sv\r\nSv Rate\r\nPerfect\r\nGood Pass\r\nBlk Try\r\nPoor Pass\r\n"
+                          "Free Ball\r\nOverpass\r\nNet\r\nFoot\r\nRotation\r\nDig Err\r\nCover\r\nReferee\r\n");
+        Put("kept.sts", ":next: Offense\r\nTEAM\r\n2026 Team Stats for Lakeside Herons\r\n:end:\r\nPlayer\tK\tTA\t\r\n"
+                        "Maren Alder\t12\t30\t\r\n:KEY:\r\n[K]-Kills \t[TA]-Total Attacks \t\r\n:ENDKEY:\r\n"
+                        ":next: Defense\r\nTEAM\r\n2026 Team Stats for Lakeside Herons\r\n:end:\r\nPlayer\tD\t\r\n"
+                        "Maren Alder\t7\t\r\n:KEY:\r\n[D]-Digs \t\r\n:ENDKEY:\r\n");
     }
 
     /// From the program's start to its exit.

@@ -38,6 +38,8 @@ public:
     /// All sixteen.
     const QStringList& Lines() const { return lines_; }
 
+    bool operator==(const UserStatNames&) const = default;
+
 private:
     QStringList lines_;
 };
