@@ -462,8 +462,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
                                                                       "NewMatchType", "Backup", "Restore"})),
                          testing::PrintToStringParamName());
 
-/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form looks at
-/// each of its files. None is made anew over what it holds.
+/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form, a copy
+/// of a team and its removal look at each of their files. None is made anew over what it holds, and none is skipped
+/// without a word.
 class NothingLostThriceTest : public NothingLostTest {};
 
 TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
@@ -472,7 +473,8 @@ TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
-                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType"})),
+                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType",
+                                                                      "DeleteTeam", "Backup", "Restore"})),
                          testing::PrintToStringParamName());
 
 } // namespace
