@@ -476,8 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
                          testing::PrintToStringParamName());
 
 /// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form, a copy
-/// of a team and its removal look at each of their files. None is made anew over what it holds, and none is skipped
-/// without a word.
+/// of a team, its removal and a save under a chosen name look at each of their files. None is made anew or replaced
+/// unasked over what it holds, and none is skipped without a word.
 class NothingLostThriceTest : public NothingLostTest {};
 
 TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
@@ -487,7 +487,8 @@ TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
 
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
                          testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType",
-                                                                      "DeleteTeam", "Backup", "Restore"})),
+                                                                      "DeleteTeam", "Backup", "Restore", "SaveReport",
+                                                                      "Plan"})),
                          testing::PrintToStringParamName());
 
 } // namespace
