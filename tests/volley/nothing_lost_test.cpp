@@ -475,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
                                                                       "NewMatchType", "Backup", "Restore"})),
                          testing::PrintToStringParamName());
 
-/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form, a copy
-/// of a team, its removal and a save under a chosen name look at each of their files. None is made anew or replaced
-/// unasked over what it holds, and none is skipped without a word.
+/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form or of the
+/// filter, a copy of a team, its removal and a save under a chosen name look at each of their files. None is made anew
+/// or replaced unasked over what it holds, and none is skipped without a word.
 class NothingLostThriceTest : public NothingLostTest {};
 
 TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
@@ -488,7 +488,7 @@ TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
                          testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType",
                                                                       "DeleteTeam", "Backup", "Restore", "SaveReport",
-                                                                      "Plan"})),
+                                                                      "Plan", "SeasonReport"})),
                          testing::PrintToStringParamName());
 
 } // namespace
