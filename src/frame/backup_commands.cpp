@@ -15,7 +15,8 @@ constexpr auto BackingUp = "Backing up ";
 
 void RequireFolder(const QString& folder)
 {
-    if (!FolderExists(folder))
+    const std::optional<Found> found = Look(folder);
+    if (!found || !found->IsFolder())
         throw FileError(IsOnAbsentDrive(folder) ? ErrorNumber::DiskNotReady : ErrorNumber::PathNotFound, folder);
 }
 
@@ -62,7 +63,7 @@ void BackupCommands::Restore()
         if (SamePath(team.teamFolder, target))
             return Warn("You cannot restore a file from the current drive.");
         const QString replaced = target + team.TeamBaseName() + ".tm";
-        if (Exists(replaced) &&
+        if (Look(replaced) &&
             !AskOkCancel(shell_.Widget(),
                          replaced + "  currently exists and will be overwritten \r\rOk to replace team ?"))
             return;

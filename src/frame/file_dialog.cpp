@@ -202,16 +202,24 @@ void FileDialog::Confirm()
 void FileDialog::OpenTyped(const QString& path)
 {
     const QString name = NameOf(path);
-    if (!FolderExists(FolderOf(path)))
+    std::optional<Found> folder;
+    std::optional<Found> found;
+    // A look that fails is told as the failure that it is, never as a file that is not there.
+    if (!Attempt(this, [&] {
+            folder = Look(FolderOf(path));
+            if (folder && folder->IsFolder() && !IsPattern(name))
+                found = Look(path);
+        }))
+        return FocusName();
+    if (!folder || !folder->IsFolder())
         return Refuse("Path not found");
     if (IsPattern(name)) {
         pattern_ = name.toUpper();
-        ShowFolder(FolderOf(path));
-    } else if (FolderExists(path)) {
-        ShowFolder(path);
-    } else if (Exists(path)) {
-        const QString found = Locate(path);
-        return Choose({FolderOf(found), NameOf(found)});
+        ShowFolder(folder->path);
+    } else if (found && found->IsFolder()) {
+        ShowFolder(found->path);
+    } else if (found) {
+        return Choose({FolderOf(found->path), NameOf(found->path)});
     } else {
         return Refuse("File not found");
     }

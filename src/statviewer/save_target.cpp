@@ -3,6 +3,7 @@
 #include "controls/messages.h"
 #include "core/files/paths.h"
 #include "core/reports/exports.h"
+#include "frame/errors.h"
 #include "frame/file_dialog.h"
 
 #include <QRegularExpression>
@@ -57,7 +58,11 @@ std::optional<SaveTarget> AskSaveTarget(const ViewerContext& context, SaveForm f
                         {"Warning"});
             continue;
         }
-        const Answer answer = Exists(choice->Path()) ? AskAboutExisting(context.window, name, form) : Answer::Yes;
+        // A look that fails is told, and asks again, rather than replace a file that may be there without a word.
+        std::optional<Found> existing;
+        if (!Attempt(context.window, [&] { existing = Look(choice->Path()); }))
+            continue;
+        const Answer answer = existing ? AskAboutExisting(context.window, name, form) : Answer::Yes;
         if (answer != Answer::Cancel)
             return SaveTarget{choice->Path(), answer == Answer::No};
     }

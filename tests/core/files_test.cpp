@@ -71,6 +71,32 @@ TEST_F(FilesTest, NamesAreFoundInAnyCaseAndKeepTheirSpelling)
     EXPECT_TRUE(SamePath("teams/", Path("Teams/../TEAMS")));
 }
 
+TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
+{
+    Put("Teams/Tigers.GAM", "old\r\n");
+    QFile::link(Path("nowhere"), Path("Teams/gone.1"));
+    QFile::link(Path("loop"), Path("loop"));
+    const std::optional<Found> match = Look("teams/tigers.gam");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->path, QDir(Path()).filePath("Teams/Tigers.GAM"));
+    EXPECT_FALSE(match->IsFolder());
+    EXPECT_TRUE(Look("TEAMS")->IsFolder());
+    EXPECT_TRUE(Look("teams/GONE.1")) << "a link that leads nowhere bears its name";
+    EXPECT_FALSE(Look("teams/tigers"));
+    EXPECT_FALSE(Look("lions/tigers.gam"));
+    EXPECT_FALSE(Look("teams/tigers.gam/x"));
+    EXPECT_FALSE(Look(JoinPath("a:", "tigers.tm")));
+    // A name that the system cannot follow is not known to be missing.
+    EXPECT_FALSE(Exists("loop/tigers.gam"));
+    EXPECT_EQ(FailureOf([] { Look("loop/tigers.gam"); }), ErrorNumber::PathAccess);
+
+    QStringList names = ListNames("teams");
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Tigers.GAM", "gone.1"}));
+    EXPECT_EQ(FailureOf([] { ListNames("lions"); }), ErrorNumber::PathNotFound);
+    EXPECT_EQ(FailureOf([] { ListNames("loop"); }), ErrorNumber::PathAccess);
+}
+
 TEST_F(FilesTest, PathsSplitAtTheLastSeparator)
 {
     EXPECT_EQ(FolderOf("tigers.tm"), Path());

@@ -98,6 +98,8 @@ std::vector<FaultyDisk::Operation> FaultyDisk::Operations() const
 // The linker knows each of these by the C library's name, and the program's own symbol wins over a library's.
 int Open(const char* path, int flags, mode_t mode) asm("open64");
 DIR* OpenFolder(const char* path) asm("opendir");
+// How the C++ library lists a folder that it has opened.
+DIR* OpenFolderOf(int folder) asm("fdopendir");
 ssize_t Read(int file, void* bytes, size_t count) asm("read");
 ssize_t Write(int file, const void* bytes, size_t count) asm("write");
 int Flush(int file) asm("fsync");
@@ -129,6 +131,12 @@ DIR* OpenFolder(const char* path)
 {
     static const auto real = reinterpret_cast<DIR* (*)(const char*)>(dlsym(RTLD_NEXT, "opendir"));
     return IsDue("opendir", path) && Strike(EIO) < 0 ? nullptr : real(path);
+}
+
+DIR* OpenFolderOf(int folder)
+{
+    static const auto real = reinterpret_cast<DIR* (*)(int)>(dlsym(RTLD_NEXT, "fdopendir"));
+    return IsDue("opendir", PathOf(folder)) && Strike(EIO) < 0 ? nullptr : real(folder);
 }
 
 ssize_t Read(int file, void* bytes, size_t count)

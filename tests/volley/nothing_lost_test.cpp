@@ -148,9 +148,11 @@ protected:
         old_ = Snapshot();
         {
             const FaultyDisk soundDisk(Path());
+            asked_.clear();
             GetParam().run();
             operations = soundDisk.Operations();
         }
+        questions_ = asked_;
         new_ = Snapshot();
         opened_ = {TeamData(old_)};
         ASSERT_FALSE(reported_);
@@ -169,7 +171,13 @@ protected:
     {
         Restore();
         const bool lived = InCopy([&] {
+            asked_.clear();
             ExpectNoListWrittenUnread(RunWithFault(operation, Fault::Failure, run), operation, run);
+            // A look that fails must not spare the coach a question, such as whether to replace a file.
+            if (!reported_) {
+                for (const QString& question : questions_)
+                    EXPECT_THAT(asked_, testing::Contains(question)) << "not asked without a word of a failure";
+            }
             ExpectWholeFiles();
             const QStringList unstored = Unstored();
             if (unstored.isEmpty())
@@ -262,6 +270,8 @@ private:
         static const QRegularExpression complaint("Error|Problem");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
+            if (box->button(QMessageBox::Cancel) || box->button(QMessageBox::No))
+                asked_.push_back(box->text());
             EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";
             const bool backsOut = reported_ && box->button(QMessageBox::Cancel);
             for (const auto answer : {QMessageBox::Retry, QMessageBox::Yes, QMessageBox::Ok}) {
@@ -343,6 +353,9 @@ private:
     Files new_;
     std::set<Files> opened_;
     bool reported_ = false;
+    /// The questions of the run, and those of the run on a sound disk.
+    std::vector<QString> asked_;
+    std::vector<QString> questions_;
 };
 
 std::vector<Command> NothingLostTest::Commands()
@@ -462,8 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTwiceTest,
                                                                       "NewMatchType", "Backup", "Restore"})),
                          testing::PrintToStringParamName());
 
-/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form looks at
-/// each of its files. None is made anew over what it holds.
+/// Three looks in a row that fail can take a file that is there for missing, as the opening of the Game Form or of the
+/// filter, a copy of a team, its removal and a save under a chosen name look at each of their files. None is made anew
+/// or replaced unasked over what it holds, and none is skipped without a word.
 class NothingLostThriceTest : public NothingLostTest {};
 
 TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
@@ -472,7 +486,9 @@ TEST_P(NothingLostThriceTest, WhicheverThreeOperationsInARowFail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostThriceTest,
-                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType"})),
+                         testing::ValuesIn(NothingLostTest::Commands({"OpenedGamesAddOpponent", "NewMatchType",
+                                                                      "DeleteTeam", "Backup", "Restore", "SaveReport",
+                                                                      "Plan", "SeasonReport"})),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -28,6 +28,9 @@ enum class ErrorNumber {
     Printer = 482,
 };
 
+/// The number for what the system's errno tells of a file.
+ErrorNumber NumberOfSystemError(int systemError);
+
 class FileError : public std::exception {
 public:
     explicit FileError(ErrorNumber number, QString path = {}) : number_(number), path_(std::move(path)) {}

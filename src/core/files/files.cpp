@@ -27,25 +27,7 @@ ErrorNumber NumberOf(int systemError, const QString& path)
         return ErrorNumber::PathNotFound;
     if (FolderExists(path))
         return ErrorNumber::PathAccess;
-    switch (systemError) {
-    case ENOENT: return ErrorNumber::FileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ErrorNumber::PermissionDenied;
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-    case ENOSPC: return ErrorNumber::DiskFull;
-    case EEXIST: return ErrorNumber::FileExists;
-    case EBUSY: return ErrorNumber::FileAlreadyOpen;
-    case EIO: return ErrorNumber::DeviceIo;
-    case ENODEV:
-    case ENXIO: return ErrorNumber::DiskNotReady;
-    case ENOMEM: return ErrorNumber::OutOfMemory;
-    case ETIMEDOUT: return ErrorNumber::DeviceTimeout;
-    default: return ErrorNumber::PathAccess;
-    }
+    return NumberOfSystemError(systemError);
 }
 
 /// Throws for the system call that has just failed.
@@ -135,6 +117,29 @@ void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mo
 }
 
 } // namespace
+
+ErrorNumber NumberOfSystemError(int systemError)
+{
+    switch (systemError) {
+    case ENOENT: return ErrorNumber::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorNumber::PermissionDenied;
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+    case ENOSPC: return ErrorNumber::DiskFull;
+    case EEXIST: return ErrorNumber::FileExists;
+    case EBUSY: return ErrorNumber::FileAlreadyOpen;
+    case EIO: return ErrorNumber::DeviceIo;
+    case ENODEV:
+    case ENXIO: return ErrorNumber::DiskNotReady;
+    case ENOMEM: return ErrorNumber::OutOfMemory;
+    case ETIMEDOUT: return ErrorNumber::DeviceTimeout;
+    default: return ErrorNumber::PathAccess;
+    }
+}
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -250,7 +255,8 @@ void CopyLines(const QString& from, const QString& to)
 
 void RemoveFile(const QString& path)
 {
-    if (Exists(path) && !QFile::remove(Reach(path)))
+    // Only a file that is not there needs no removing: a look at it that fails is a failure like any other.
+    if (const std::optional<Found> found = Look(path); found && !QFile::remove(found->path))
         Fail(path);
 }
 

@@ -49,7 +49,7 @@ void WriteCopy(const QString& path, const FileImage& image);
 /// Copies line by line, each line ended by CR LF, as WriteCopy writes.
 void CopyLines(const QString& from, const QString& to);
 
-/// Removes the file if it is there.
+/// Removes the file if it is there. A look at it that fails throws, as a removal that fails does.
 void RemoveFile(const QString& path);
 
 void MakeFolder(const QString& path);

@@ -1,9 +1,12 @@
 #include "core/files/paths.h"
 
+#include "core/files/file_error.h"
 #include "core/text/fields.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace volley {
 namespace {
@@ -30,6 +33,70 @@ bool IsListed(const QString& path, QDir::Filters kinds)
         QDir(Locate(wanted.path()))
             .entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     return std::ranges::any_of(names, [&](const QString& name) { return SameText(name, wanted.fileName()); });
+}
+
+namespace fs = std::filesystem;
+
+fs::path NativePath(const QString& path)
+{
+    return fs::path(path.toStdU16String());
+}
+
+[[noreturn]] void Throw(std::error_code error, const QString& path, bool folder)
+{
+    const ErrorNumber number = NumberOfSystemError(error.value());
+    throw FileError(folder && number == ErrorNumber::FileNotFound ? ErrorNumber::PathNotFound : number, path);
+}
+
+/// Each name in the folder, read whole, with its kind as the listing tells it. A folder that is missing throws too.
+void ForEachName(const QString& folder, const std::function<void(const fs::directory_entry&)>& use)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(NativePath(folder), error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        use(*entry);
+    if (error)
+        Throw(error, folder, true);
+}
+
+/// The kind of what `path` names as it is spelt, through a link; nothing when the system finds no such name.
+std::optional<fs::file_type> KindAsSpelt(const QString& path)
+{
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(NativePath(path), error);
+    if (!error && fs::is_symlink(status)) {
+        status = fs::status(NativePath(path), error);
+        // A link bears the name, whether or not it leads anywhere.
+        return error ? fs::file_type::symlink : status.type();
+    }
+    if (status.type() == fs::file_type::not_found)
+        return std::nullopt;
+    if (error)
+        Throw(error, path, false);
+    return status.type();
+}
+
+/// `path`, clean and absolute, found without regard to case.
+std::optional<Found> Find(const QString& path)
+{
+    if (const std::optional<fs::file_type> kind = KindAsSpelt(path))
+        return Found{path, *kind};
+    const QFileInfo wanted(path);
+    if (wanted.fileName().isEmpty())
+        return std::nullopt;
+    // Spelt otherwise on disk, here or in a folder above.
+    const std::optional<Found> folder = Find(wanted.path());
+    if (!folder || folder->kind != fs::file_type::directory)
+        return std::nullopt;
+    std::optional<Found> found;
+    ForEachName(folder->path, [&](const fs::directory_entry& entry) {
+        const QString name = QString::fromStdU16String(entry.path().filename().u16string());
+        if (!found && SameText(name, wanted.fileName())) {
+            const QString spelt = QDir(folder->path).filePath(name);
+            found = Found{spelt, KindAsSpelt(spelt).value_or(fs::file_type::unknown)};
+        }
+    });
+    return found;
 }
 
 } // namespace
@@ -81,6 +148,25 @@ bool Exists(const QString& path)
 bool FolderExists(const QString& path)
 {
     return !IsOnAbsentDrive(path) && (QFileInfo(Locate(path)).isDir() || IsListed(path, QDir::Dirs));
+}
+
+std::optional<Found> Look(const QString& path)
+{
+    if (IsOnAbsentDrive(path))
+        return std::nullopt;
+    return Find(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+QStringList ListNames(const QString& folder)
+{
+    const std::optional<Found> found = Look(folder);
+    if (!found)
+        throw FileError(ErrorNumber::PathNotFound, folder);
+    QStringList names;
+    ForEachName(found->path, [&names](const fs::directory_entry& entry) {
+        names << QString::fromStdU16String(entry.path().filename().u16string());
+    });
+    return names;
 }
 
 bool SamePath(const QString& a, const QString& b)

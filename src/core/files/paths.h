@@ -3,6 +3,9 @@
 
 #include <QStringList>
 
+#include <filesystem>
+#include <optional>
+
 namespace volley {
 
 /// `folder` made absolute and native, ending in one separator. An empty folder is the current directory.
@@ -22,6 +25,21 @@ QString Locate(const QString& path);
 /// fails to tell more of it.
 bool Exists(const QString& path);
 bool FolderExists(const QString& path);
+
+struct Found {
+    QString path;                    ///< Absolute, as it is spelt on disk.
+    std::filesystem::file_type kind; ///< Through links.
+
+    bool IsFolder() const { return kind == std::filesystem::file_type::directory; }
+};
+
+/// What bears the name, found without regard to case; nothing when its folder, read whole, holds no such name. Unlike
+/// Exists, a look that fails throws FileError with its number: it is no answer.
+std::optional<Found> Look(const QString& path);
+
+/// The names of all that `folder` holds, files and folders alike, in no order. It is read whole: a folder that cannot
+/// be read throws FileError.
+QStringList ListNames(const QString& folder);
 
 /// Whether two paths lead to the same file or folder, through links and whatever their case.
 bool SamePath(const QString& a, const QString& b);

@@ -46,7 +46,8 @@ void SaveTeamFile(const Team& team, const TeamFiles& files)
 int NextPlayerId(const TeamFiles& files, int maxPlayerId)
 {
     for (int id = maxPlayerId; id < std::numeric_limits<int>::max();) {
-        if (!Exists(files.PlayerPath(QString::number(++id))))
+        // A look that fails is thrown for, with its number, rather than give a number whose file may be there.
+        if (!Look(files.PlayerPath(QString::number(++id))))
             return id;
     }
     throw FileError(ErrorNumber::Overflow);

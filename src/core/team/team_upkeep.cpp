@@ -14,15 +14,14 @@ namespace {
 QStringList PlayerFileNames(const TeamFiles& files)
 {
     const QString stem = files.TeamBaseName() + u'.';
-    QStringList names = ListFiles(files.teamFolder);
-    // A folder that cannot be listed looks empty.
-    if (names.isEmpty() && Exists(files.TeamPath()))
-        throw FileError(ErrorNumber::PathAccess, files.teamFolder);
+    // Read whole, or not at all: a file that the listing missed would be left behind without a word.
+    QStringList names = ListNames(files.teamFolder);
     names.removeIf([&stem](const QString& name) {
         const QString number = name.mid(stem.size());
         return !name.startsWith(stem, Qt::CaseInsensitive) || number.isEmpty() ||
                !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
     });
+    names.sort(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.size() < b.size(); });
     return names;
@@ -68,7 +67,8 @@ void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
 
 void FileCopy::Run() const
 {
-    if (!optional || Exists(from))
+    // Only a file that is not there is skipped: a look at it that fails is a failure like any other.
+    if (!optional || Look(from))
         CopyLines(from, to);
 }
 

@@ -91,7 +91,8 @@ bool PlanDocument::SaveAs()
 
     const QString path =
         choice->name.endsWith(Extension, Qt::CaseInsensitive) ? choice->Path() : choice->Path() + Extension;
-    const bool isAnother = Exists(path) && (path_.isEmpty() || !SamePath(path, path_));
+    // A look that fails throws as the write would, rather than replace a file that may be there without a word.
+    const bool isAnother = Look(path) && (path_.isEmpty() || !SamePath(path, path_));
     if (isAnother && !AskYesNo(&sheets_, path + " already exists.\nOk to replace it?", {"Save the Plan As"}))
         return false;
     WriteTo(path);
