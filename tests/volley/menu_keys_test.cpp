@@ -67,6 +67,23 @@ protected:
         Settle();
         ASSERT_EQ(Frame().Current(), window);
     }
+
+    /// Presses `key` in the window that `control` is in, and expects the entry to run once when it is offered and not
+    /// at all otherwise. Not even an entry that is hidden or disabled leaves its key to the control. Whether it was
+    /// offered.
+    static bool PressForEntry(QWidget& control, QKeyCombination key, const char* entryName)
+    {
+        const QPointer watch(new KeyWatch(control, key));
+        auto& entry = Find<QAction>(entryName);
+        const bool offered = entry.isVisible() && entry.isEnabled();
+        const QSignalSpy chosen(&entry, &QAction::triggered);
+        Press(key);
+
+        EXPECT_EQ(chosen.count(), offered ? 1 : 0);
+        if (watch)
+            EXPECT_EQ(watch->reached, 0);
+        return offered;
+    }
 };
 
 class MenuKeysTest : public KeysTest, public testing::WithParamInterface<WindowKeys> {};
@@ -77,16 +94,7 @@ TEST_P(MenuKeysTest, AMenuEntrysKeyIsItsOwnInEveryControl)
         SCOPED_TRACE(QString("%1 in %2 for %3").arg(QKeySequence(key).toString(), name, entryName).toStdString());
         Open(GetParam().window);
         Focus(name);
-        const QPointer watch(new KeyWatch(Find(name), key));
-        auto& entry = Find<QAction>(entryName);
-        const bool offered = entry.isVisible() && entry.isEnabled();
-        const QSignalSpy chosen(&entry, &QAction::triggered);
-        Press(key);
-
-        EXPECT_EQ(chosen.count(), offered ? 1 : 0);
-        // Not even an entry that is hidden or disabled leaves its key to the control.
-        if (watch)
-            EXPECT_EQ(watch->reached, 0);
+        PressForEntry(Find(name), key, entryName);
     }
 }
 
@@ -140,16 +148,8 @@ TEST_P(OpenListKeysTest, AMenuEntrysKeyOverAnOpenListIsTheEntrys)
                 QComboBox& combo = DropDown(page, box);
                 if (!activated)
                     NoWindowActive();
-                const QPointer watch(new KeyWatch(*combo.view(), key));
-                auto& entry = Find<QAction>(entryName);
-                const bool offered = entry.isVisible() && entry.isEnabled();
-                const QSignalSpy chosen(&entry, &QAction::triggered);
                 // The key goes where the system sends it: to the open list, a window of its own.
-                Press(key);
-
-                EXPECT_EQ(chosen.count(), offered ? 1 : 0);
-                if (watch)
-                    EXPECT_EQ(watch->reached, 0);
+                const bool offered = PressForEntry(*combo.view(), key, entryName);
                 // A key whose entry runs closes the list first, as a click beside it would; one that does nothing
                 // leaves it.
                 EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !offered);
