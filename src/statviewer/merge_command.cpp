@@ -131,7 +131,8 @@ void MergeCommand::MergeChosenFiles()
             continue;
         }
 
-        const QStringList names = first ? ListFiles(folder, "*.lea") : QStringList();
+        // A folder that cannot be read is a failure, not one without league files.
+        const QStringList names = first ? ReadFolder(folder, "*.lea") : QStringList();
         if (names.isEmpty())
             return;
         if (!AskOkCancel(&view_, "OK to Merge File all *.lea files in the directory " + folder + " ?"))

@@ -95,6 +95,13 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_EQ(names, (QStringList{"Tigers.GAM", "gone.1"}));
     EXPECT_EQ(FailureOf([] { ListNames("lions"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ListNames("loop"); }), ErrorNumber::PathAccess);
+
+    Put("Teams/b.LEA", "");
+    Put("Teams/A.lea", "");
+    QDir().mkpath(Path("Teams/old.lea"));
+    EXPECT_EQ(ReadFolder("teams", "*.lea"), (QStringList{"A.lea", "b.LEA"})) << "files alone, in any case, sorted";
+    EXPECT_EQ(FailureOf([] { ReadFolder("lions", "*.lea"); }), ErrorNumber::PathNotFound);
+    EXPECT_EQ(FailureOf([] { ReadFolder("loop", "*.lea"); }), ErrorNumber::PathAccess);
 }
 
 TEST_F(FilesTest, PathsSplitAtTheLastSeparator)

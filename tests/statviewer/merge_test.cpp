@@ -93,6 +93,23 @@ TEST_F(MergeTest, MergeAllBuildsPlayersTotalsAndRankedStandings)
     EXPECT_EQ(Lines("viewer.dat")[13], "False");
 }
 
+TEST_F(MergeTest, AFolderThatCannotBeReadIsAFailureNotOneWithoutLeagueFiles)
+{
+    QDir().mkpath(Path("stick"));
+    PutLeague("stick/d.lea", "Dogs", {4, 4}, 5);
+    ExpectNewMerge();
+    ExpectDialog("frmCmnDlg", [this] {
+        Fill("txtOpenFile", Path("stick"));
+        Click("cmdOpenOK");
+        // The stick is pulled out while its folder is on view.
+        QDir(Path("stick")).removeRecursively();
+        Click("cmdMergeAll");
+    });
+    ExpectMessage("Error #  76 with file.  Please check file type and try again");
+    ExpectError(ErrorNumber::PathNotFound);
+    Menu("mnuOpen_3");
+}
+
 TEST_F(MergeTest, AddsToTheMergedReportAfterAColumnMove)
 {
     ExpectNewMerge();

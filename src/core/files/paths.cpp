@@ -157,15 +157,37 @@ std::optional<Found> Look(const QString& path)
     return Find(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
-QStringList ListNames(const QString& folder)
+namespace {
+
+/// The names in `folder`, read whole, that `keep` takes.
+QStringList NamesIn(const QString& folder, const std::function<bool(const fs::directory_entry&, const QString&)>& keep)
 {
     const std::optional<Found> found = Look(folder);
     if (!found)
         throw FileError(ErrorNumber::PathNotFound, folder);
     QStringList names;
-    ForEachName(found->path, [&names](const fs::directory_entry& entry) {
-        names << QString::fromStdU16String(entry.path().filename().u16string());
+    ForEachName(found->path, [&](const fs::directory_entry& entry) {
+        const QString name = QString::fromStdU16String(entry.path().filename().u16string());
+        if (keep(entry, name))
+            names << name;
     });
+    return names;
+}
+
+} // namespace
+
+QStringList ListNames(const QString& folder)
+{
+    return NamesIn(folder, [](const fs::directory_entry&, const QString&) { return true; });
+}
+
+QStringList ReadFolder(const QString& folder, const QString& pattern)
+{
+    QStringList names = NamesIn(folder, [&pattern](const fs::directory_entry& entry, const QString& name) {
+        std::error_code error;
+        return !entry.is_directory(error) && QDir::match(pattern, name);
+    });
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 

@@ -41,6 +41,10 @@ std::optional<Found> Look(const QString& path);
 /// be read throws FileError.
 QStringList ListNames(const QString& folder);
 
+/// The names of the files in `folder` that match `pattern` without regard to case, sorted. Unlike ListFiles, a folder
+/// that is missing or cannot be read throws FileError rather than seem empty.
+QStringList ReadFolder(const QString& folder, const QString& pattern);
+
 /// Whether two paths lead to the same file or folder, through links and whatever their case.
 bool SamePath(const QString& a, const QString& b);
 
