@@ -35,4 +35,14 @@ void WriteAttackNames(const QStringList& names)
         WriteLines(FileName, lines);
 }
 
+QStringList RenamedOnFile(const QStringList& shown, const QStringList& names)
+{
+    QStringList read = ReadAttackNames(static_cast<int>(names.size())).names;
+    for (qsizetype type = 0; type < names.size(); ++type) {
+        if (names[type] != shown.value(type))
+            read[type] = names[type];
+    }
+    return read;
+}
+
 } // namespace volley

@@ -19,4 +19,8 @@ AttackNames FactoryAttackNames(int attackTypeCount);
 /// Keeps the file's further lines, which name the types of teams that have more.
 void WriteAttackNames(const QStringList& names);
 
+/// The names as the file reads now, with those that the coach changed from `shown` put in: the names that the coach saw
+/// while the file could not be read were no reading of it. Throws as ReadAttackNames does.
+QStringList RenamedOnFile(const QStringList& shown, const QStringList& names);
+
 } // namespace volley

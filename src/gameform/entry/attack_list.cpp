@@ -83,13 +83,7 @@ void AttackList::Leave()
     // The model keeps the names for the next try, and the same failure is not reported at every step out of the list.
     try {
         if (unread_) {
-            // The file is read before it is written: the coach gave only the names that differ from those shown.
-            QStringList read = ReadAttackNames(static_cast<int>(names.size())).names;
-            for (qsizetype type = 0; type < names.size(); ++type) {
-                if (names[type] != unread_->value(type))
-                    read[type] = names[type];
-            }
-            names = read;
+            names = RenamedOnFile(*unread_, names);
             model_.SetAttackTypes(names);
         }
         WriteAttackNames(names);
