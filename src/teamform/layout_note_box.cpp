@@ -24,12 +24,21 @@ void LayoutNoteBox::Load(int layout)
 {
     layout_ = layout;
     stored_.clear();
-    due_ = Exists(path_) && Attempt(this, [this] { stored_ = LayoutNote(ReadLines(path_), layout_); });
+    std::optional<QStringList> lines;
+    readable_ = Attempt(this, [this, &lines] { lines = ReadLinesIfPresent(path_); });
+    if (lines)
+        stored_ = LayoutNote(*lines, layout_);
+    due_ = lines.has_value();
+    // Until a read succeeds, the box takes no typing that would replace the note that it could not show.
+    setReadOnly(!readable_);
+    setPlaceholderText(readable_ ? "Notes" : "This layout's note could not be read");
     SetText(stored_);
 }
 
 bool LayoutNoteBox::WriteBack()
 {
+    if (!readable_)
+        return true;
     if (due_ || HasUnsavedText()) {
         Attempt(this, [this] {
             WriteLines(path_, WithLayoutNote(ReadLinesIfPresent(path_).value_or(EmptyLayoutNotes()), layout_, Text()));

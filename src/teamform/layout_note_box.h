@@ -19,13 +19,14 @@ public:
     /// False when typed text could not be stored; it then stays in the box.
     bool WriteBack();
 
-    bool HasUnsavedText() const { return Text() != stored_; }
+    bool HasUnsavedText() const { return readable_ && Text() != stored_; }
 
 private:
     QString path_;
     int layout_ = 0;
     QString stored_;
     bool due_ = false; ///< Read and not yet written back. An empty box never replaces a note that could not be read.
+    bool readable_ = true; ///< False while the note on view is one that could not be read: it is then not written.
 };
 
 } // namespace volley

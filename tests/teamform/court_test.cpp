@@ -200,6 +200,29 @@ TEST_F(CourtTest, AFailingNotesFileLosesNeitherStoredNorTypedText)
     EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> typed");
 }
 
+TEST_F(CourtTest, ANoteThatCouldNotBeReadTakesNoTypingUntilItIsRead)
+{
+    Put("tigers.txt", "<1>\r\nX\r\n<2>\r\nOLD\r\n");
+    OpenCourt();
+    Obstruct("tigers.txt");
+    ExpectError(ErrorNumber::PathAccess); // layout 1's note cannot be written back
+    ExpectError(ErrorNumber::PathAccess); // nor layout 2's read
+    SelectLayout(2);
+    Unobstruct("tigers.txt");
+    EXPECT_EQ(Find<QPlainTextEdit>("txtPositionNotes").placeholderText(), "This layout's note could not be read");
+
+    Fill("txtPositionNotes", "typed");
+    EXPECT_EQ(Text("txtPositionNotes"), "");
+    SelectLayout(3);
+    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> OLD");
+
+    SelectLayout(2);
+    EXPECT_EQ(Text("txtPositionNotes"), "OLD");
+    Fill("txtPositionNotes", "typed");
+    CloseBox();
+    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> typed <3> ");
+}
+
 TEST_F(CourtTest, TheEnlargedNoteTakesTheRostersPlace)
 {
     OpenCourt();
