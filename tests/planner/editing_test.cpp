@@ -190,7 +190,12 @@ TEST_F(PlanEditingTest, ACommandThatComesToNothingLeavesTheCellsText)
     expectUntouched("<Copy Above>", "Ants");
     ExpectInput("Enter Text", std::nullopt);
     expectUntouched("<Quick Add>", "Ants");
-    ExpectMessage("A problem occured writing file planteam.dat  Please close this form");
+    // A list that cannot be read is told as such, and is neither taken for a full disk nor edited as an empty one.
+    ExpectInput("Enter Text", "Bees");
+    ExpectMessage("OK To Add Bees");
+    ExpectError(ErrorNumber::PathAccess);
+    expectUntouched("<Quick Add>", "Ants");
+    ExpectError(ErrorNumber::PathAccess);
     expectUntouched("<Edit List>", "Ants");
 
     ClickCell({1, 5});

@@ -22,7 +22,11 @@ QStringList LoadPickList(const QString& fileName)
 {
     if (const std::optional<QStringList> items = ReadLinesIfPresent(fileName))
         return *items;
+    return CreatePickList(fileName);
+}
 
+QStringList CreatePickList(const QString& fileName)
+{
     QStringList seeds = SeedLines(fileName);
     CreateLines(fileName, seeds);
     seeds.removeDuplicates();

@@ -8,4 +8,7 @@ namespace volley {
 /// The items of the file. A missing one is created, some with a few items to start from.
 QStringList LoadPickList(const QString& fileName);
 
+/// The items of a file that was found missing, which is created with them.
+QStringList CreatePickList(const QString& fileName);
+
 } // namespace volley

@@ -22,6 +22,7 @@ constexpr QLatin1StringView QuickAddEntry("<Quick Add>");
 constexpr QLatin1StringView EditListEntry("<Edit List>");
 constexpr QLatin1StringView BrowseEntry("<Browse>");
 constexpr QLatin1StringView HelpEntry("<Help>");
+const QStringList Commands{CopyAboveEntry, QuickAddEntry, EditListEntry};
 
 } // namespace
 
@@ -46,14 +47,18 @@ void PickList::Offer(const Companion& companion, Cell cell)
 {
     companion_ = companion;
     cell_ = cell;
+    // The cell can be typed into all the same, with the commands in the list, whatever fails.
+    SetItems(Commands);
+    bool read = false;
     try {
-        FillPickList();
+        const std::optional<QStringList> items = ReadLinesIfPresent(companion.listFile);
+        read = true;
         unreadable_.remove(companion.listFile);
+        FillPickList(items);
     } catch (const FileError& error) {
-        // The cell can be typed into all the same. A list that is there but cannot be read is no empty list, and is
-        // told once rather than at every cell of its column; one that cannot be made is told by the command that
-        // needs it.
-        if (Exists(companion.listFile) && !unreadable_.contains(companion.listFile)) {
+        // A list that is there but cannot be read is no empty list, and is told once rather than at every cell of its
+        // column; one that cannot be made is told by the command that needs it.
+        if (!read && !unreadable_.contains(companion.listFile)) {
             unreadable_.insert(companion.listFile);
             ShowErrorMessage(this, error.Number());
         }
@@ -65,12 +70,15 @@ void PickList::Offer(const Companion& companion, Cell cell)
     }
 }
 
-void PickList::FillPickList()
+void PickList::FillPickList(const std::optional<QStringList>& items)
 {
-    const QStringList commands{CopyAboveEntry, QuickAddEntry, EditListEntry};
-    SetItems(commands);
-    SetItems(commands + LoadPickList(companion_.listFile));
+    SetItems(Commands + (items ? *items : CreatePickList(companion_.listFile)));
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * fontMetrics().height());
+}
+
+bool PickList::ReadItems(std::optional<QStringList>& items)
+{
+    return Attempt(this, [&] { items = ReadLinesIfPresent(companion_.listFile); });
 }
 
 void PickList::Run(const QString& entry)
@@ -107,19 +115,25 @@ void PickList::QuickAdd()
     const QString item = AskText(this, "Enter Text", "Quick Add").value_or(QString());
     if (item.isEmpty() || !AskOkCancel(this, "OK To Add " + item))
         return;
-    AppendLines(companion_.listFile, {item});
+    std::optional<QStringList> items;
+    if (!ReadItems(items))
+        return;
+    WriteLines(companion_.listFile, items.value_or(QStringList()) << item);
     addItem(TrimBlanks(item));
     Pick(TrimBlanks(item));
 }
 
 void PickList::EditList()
 {
-    const std::optional<QStringList> items = ReadLinesIfPresent(companion_.listFile);
+    std::optional<QStringList> items;
+    if (!ReadItems(items))
+        return;
     if (!items)
         ShowMessage(this, "A new selection file will be created for this column");
     emit sheets_.Hinted("Make changes then <Save> when complete. ");
     shell_.Statistics().EditTextFile(companion_.listFile, items.value_or(QStringList()));
-    FillPickList();
+    if (ReadItems(items))
+        FillPickList(items);
 }
 
 void PickList::Browse()

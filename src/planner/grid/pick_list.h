@@ -28,7 +28,11 @@ signals:
     void Finished();
 
 private:
-    void FillPickList();
+    /// The commands and the items, from a list that has been read or, when it was missing, from one made now.
+    void FillPickList(const std::optional<QStringList>& items);
+    /// The list's items, none when it is missing. False when a read failed, which is told then with its number: a
+    /// read is never taken for a write that the disk could not hold.
+    bool ReadItems(std::optional<QStringList>& items);
     void Run(const QString& entry);
     void Pick(QString text);
     void CopyAbove();
