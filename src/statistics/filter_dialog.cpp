@@ -93,10 +93,8 @@ FilterDialog::Outcome FilterDialog::Ask(const FilterRequest& request)
     });
     ReadLists();
     ListAttackTypes();
-    if (!ReadStatNames()) {
-        ShowMessage(parentWidget(), "You must enter game data before you can view stats. Press the <Game> icon button");
+    if (!ReadStatNames())
         return Outcome::Cancelled;
-    }
     reports_->ShowNames();
     context_.bindings.Refresh();
     types_->setFocus();
@@ -306,9 +304,16 @@ bool FilterDialog::ReadStatNames()
 {
     if (!workspace_.open)
         return true;
-    const QStringList lines = ReadLinesOrReport(parentWidget(), workspace_.open->files.Path(".def"));
-    context_.names = UserStatNames(lines);
-    return lines.size() >= context_.names.Lines().size();
+    const QString path = workspace_.open->files.Path(".def");
+    std::optional<QStringList> lines;
+    // A file that could not be read has been told as such, and is no sign that the team lacks game data.
+    if (!Attempt(parentWidget(), [&] { lines = ReadLinesIfPresent(path); }))
+        return false;
+    context_.names = UserStatNames(lines.value_or(QStringList()));
+    if (lines && lines->size() >= context_.names.Lines().size())
+        return true;
+    ShowMessage(parentWidget(), "You must enter game data before you can view stats. Press the <Game> icon button");
+    return false;
 }
 
 void FilterDialog::ReadLists()

@@ -49,6 +49,7 @@ private:
     QLayout* BreakdownBar();
     void ToggleAutoHelp();
 
+    /// False when the stat names are missing, short or unreadable; each is told.
     [[nodiscard]] bool ReadStatNames();
     void ReadLists();
     void ListAttackTypes();

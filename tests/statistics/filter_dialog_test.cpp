@@ -106,10 +106,9 @@ TEST_F(FilterDialogTest, TheCloseBoxAndAMissingOrUnreadableNamesFileCountAsCance
     EXPECT_FALSE(Compile());
     EXPECT_FALSE(Has("tigers.sts"));
 
-    // Names that are there but cannot be read are not told as a lack of game data alone.
+    // Names that are there but cannot be read are told as such, and not as a lack of game data.
     Obstruct("tigers.def");
     ExpectError(ErrorNumber::PathAccess);
-    ExpectMessage("You must enter game data before you can view stats.");
     EXPECT_FALSE(Compile());
 }
 
