@@ -192,7 +192,7 @@ TEST_F(CompileTest, ADamagedPlayersFileLeavesTheReportAsFarAsItWasWritten)
     }
 }
 
-TEST_F(CompileTest, AFailureBeforeTheCompileShowsTheReportFileAsItIs)
+TEST_F(CompileTest, AFailureBeforeTheCompileShowsTheReportFileAsItIsWhereThereIsOne)
 {
     Put("tigers.sts", "TEAM\r\n:end:\r\nPlayer\tK\t\r\nAnn\t1\t\r\n");
     Obstruct("STATORD.INF");
@@ -203,10 +203,10 @@ TEST_F(CompileTest, AFailureBeforeTheCompileShowsTheReportFileAsItIs)
     EXPECT_EQ(Frame().Load<ViewerWindow>().ReportGrid().Cells(),
               std::vector<QStringList>({{"Player", "K"}, {"Ann", "1"}}));
 
+    // Without a report file the failure is all that is told: a missing file is no second cause.
     RemoveFile("tigers.sts");
     ExpectFilter();
     ExpectError(ErrorNumber::PathAccess);
-    ExpectError(ErrorNumber::FileNotFound);
     EXPECT_FALSE(Compile());
 }
 
