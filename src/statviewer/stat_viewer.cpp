@@ -409,7 +409,10 @@ void StatViewer::EditStatHeadings()
                 "lines.  Also, you must preserve the Abbreviation,Full Names sequence.  Do not leave out the "
                 "comma's which separate the abbreviation and full names.\r\r"
                 "If you make an error press <Cancel> or <Reset> and start again");
-    const QStringList lines = ReadLinesOrReport(this, file);
+    // A file that could not be read has been told as such; only one that is missing or empty gets the advice.
+    QStringList lines;
+    if (!Attempt(this, [&] { lines = ReadLinesIfPresent(file).value_or(QStringList()); }))
+        return;
     if (lines.isEmpty()) {
         ShowMessage(this,
                     "There is a problem with file " + file + " Try exiting the program and getting back in to clear");

@@ -134,7 +134,6 @@ TEST_F(EditingTest, EditStatHeadingsShowsTheFileLineForLine)
     Obstruct("headings.inf");
     ExpectMessage("Caution:");
     ExpectError(ErrorNumber::PathAccess);
-    ExpectMessage("There is a problem with file headings.inf");
     Menu("mnuHeadings");
     Unobstruct("headings.inf");
 
