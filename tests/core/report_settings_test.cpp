@@ -194,6 +194,34 @@ TEST_F(ReportSettingsTest, EachStatPickedFollowsTheOneBefore)
     EXPECT_EQ(ordering.Order().back(), AttackErrors);
 }
 
+TEST_F(ReportSettingsTest, WithoutAFileTheStatsStandInFactoryOrderFromPosition1)
+{
+    const int factory[] = {23, 51, 0,  1,  2,  6,  35, 36, 39, 3,  4,  5,  37, 38, 7,  45, 17, 18,
+                           19, 20, 43, 47, 44, 21, 40, 8,  9,  10, 11, 41, 49, 46, 48, 50, 12, 28,
+                           14, 15, 16, 13, 22, 42, 27, 24, 25, 26, 29, 30, 31, 32, 33, 34};
+    for (const StatOrdering& ordering : {StatOrdering::Factory(), StatOrdering::Load()}) {
+        std::vector<int> numbers;
+        for (const Stat stat : ordering.Order())
+            numbers.push_back(NumberOf(stat));
+        EXPECT_THAT(numbers, testing::ElementsAreArray(factory));
+        EXPECT_EQ(ordering.PositionOf(Games), 1);
+        EXPECT_EQ(ordering.PositionOf(User8), 52);
+    }
+}
+
+TEST_F(ReportSettingsTest, ADoubleClickedStatStandsAtPosition1AndTheNextFollowsIt)
+{
+    WriteLines("STATORD.INF", Numbers(0, 51));
+    StatOrdering ordering = StatOrdering::Load();
+    ordering.Pick(DigsPerGame);
+    ordering.PutFirst(DigsPerGame);
+    EXPECT_EQ(ordering.PositionOf(DigsPerGame), 1);
+    EXPECT_EQ(ordering.Counter(), 1);
+    ordering.Pick(AssistErrors);
+    SaveStatOrder(ordering.Order());
+    EXPECT_THAT(Lines("STATORD.INF").mid(0, 6), ElementsAre("0", "40", "5", "1", "2", "3"));
+}
+
 TEST_F(ReportSettingsTest, StatsThatTheFileLacksFollowAGapInFactoryOrder)
 {
     WriteLines("STATORD.INF", Numbers(0, 29));
