@@ -43,6 +43,36 @@ TEST(Exports, TheRosterSkipsWhoIsNoPlayerButCountsTheirRows)
                 ElementsAre(R"("The ""A"" Team","")", R"("Ana ""Ace"" Diaz",7,"S", 1)"));
 }
 
+TEST(Exports, EachPositionHasItsCodeByItsFirstTwoCharacters)
+{
+    const std::pair<const char*, const char*> positions[] = {
+        {"P ", "1"},  {"C catcher", "2"}, {"1B", "3"},  {"2B", "4"}, {"3B", "5"},    {"SS", "6"}, {"LF", "7"},
+        {"CFx", "8"}, {"RF", "9"},        {"SF", "10"}, {"LC", "8"}, {"RC", "10"},   {"P", "S"},  {"C", "S"},
+        {" LF", "S"}, {"lf", "S"},        {"L", "S"},   {"", "S"},   {"Setter", "S"}};
+    for (const auto& [position, code] : positions) {
+        EXPECT_EQ(FormatRoster({{"", "Position"}, {"Ann", position}}, "T").last(),
+                  "\"Ann\",,\"" + QString(code) + "\", 1")
+            << position;
+    }
+}
+
+// Of a heading with two score tables, only the first TAB of the first one's heading line joins its texts.
+TEST(Exports, OnlyTheFirstTabOfTheFirstScoreTableIsRemoved)
+{
+    const ReportPage page{.heading = {"Us\tR\tH\tE", "x\t1", "y\t2", "Them\tR\tH\tE", "z\t3"}};
+    const QStringList lines = FormatHtml(page, {.appended = true});
+    EXPECT_THAT(lines.mid(6, 13),
+                ElementsAre("<div align=center><center>", "<TABLE ALIGN=middle border=3 cellpadding=3 cellspacing=1>",
+                            "<TR><Th align=left>UsR</Th><Th align=right>H</Th><Th align=right>E</Th></TR>",
+                            "<TR><TD align=left>x</TD><TD align=right>1</TD></TR>",
+                            "<TR><TD align=left>y</TD><TD align=right>2</TD></TR>", "</TR>", "</TABLE>",
+                            "<div align=center><center>", "<TABLE ALIGN=middle border=3 cellpadding=3 cellspacing=1>",
+                            "<TR><Th align=left>Them</Th><Th align=right>R</Th><Th align=right>H</Th><Th "
+                            "align=right>E</Th></TR>",
+                            "<TR><TD align=left>z</TD><TD align=right>3</TD></TR>", "<div align=center><center>",
+                            "<TABLE ALIGN=middle border=3 cellpadding=3 cellspacing=1>"));
+}
+
 TEST(Exports, HtmlEscapesEveryTextAndMakesTheScoreTable)
 {
     const ReportPage page{.heading = {"a<b", "Us\tR\tH\tE", "x\t1\t2", "y\t<3", "last&"},

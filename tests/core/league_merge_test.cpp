@@ -60,6 +60,9 @@ TEST(LeagueMerge, ComputesTheStandingsOfAnyRecord)
         // 7 / 80 is 0.0875, and its single a hair below it.
         {"Gulls:2026 Wins=  7 Losses=  73 Ties=  0 Scored=  0 Given=  0", "Gulls|2026|7|73|0|0.088|0|0|0.0:1|0.0|0.0|"},
         {"nonsense", "nonsense||0|0|0|0.000|0|0|0.0:1|0|0|"},
+        // No runs given, or fewer than none: the ratio is 0, however many were scored.
+        {"Owls:2026 Wins=  2 Losses=  0 Ties=  0 Scored=  6 Given=  0", "Owls|2026|2|0|0|1.000|6|0|0.0:1|3.0|0.0|"},
+        {"Hawks:2026 Wins=  1 Losses=  1 Ties=  0 Scored=  6 Given= -4", "Hawks|2026|1|1|0|0.500|6|-4|0.0:1|3.0|-2.0|"},
     };
     for (const auto& [record, cells] : cases) {
         LeagueMerge merge({.perMille = false}, "");
@@ -115,6 +118,43 @@ TEST(LeagueMerge, ADamagedFileIsReadUpToTheDamage)
         "big.lea", LeagueLines({"|Big|", "Big:1", "Ann\tBig:1\t1\t", "Bea\tBig:1\t1E+39\t", "Cy\tBig:1\t1\t"}));
     EXPECT_EQ(tooLarge.rows.size(), 1U);
     EXPECT_EQ(tooLarge.failure, ErrorNumber::Overflow);
+}
+
+TEST(LeagueMerge, EachCodeFrom0To255IsACharacterAndNoOtherIs)
+{
+    const std::pair<const char*, QString> lines[] = {
+        {" 97, 98,", "ab"},       {" 255, 0,", "ÿ "}, {" 128, 146,", "€’"},
+        {" 9, 10, 127,", "\t  "}, {" 65, 66", "A"},   {"", ""},
+    };
+    for (const auto& [stored, plain] : lines)
+        EXPECT_EQ(DecodeLeagueLine(stored), plain) << stored;
+    for (const char* stored : {" -1,", " 65, -255,", " 256,"})
+        EXPECT_THROW(DecodeLeagueLine(stored), FileError) << stored;
+}
+
+// Older releases wrote the Others row with no team text, and an empty field for each player column in its place.
+TEST(LeagueMerge, AnOthersRowWithoutTeamTextHasAnEmptyTeam)
+{
+    QString values;
+    for (int value = 1; value <= StatCount; ++value)
+        values += QString::number(value) + u'\t';
+    const std::pair<QString, QString> rows[] = {
+        {"Others\t" + values, ""},
+        {"Others\t\t\t\t\t" + values, ""},
+        {"Others\tTigers:2026\t" + values, "Tigers:2026"},
+    };
+    for (const auto& [line, team] : rows) {
+        const LeagueRow row = LeagueRow::Parse(line);
+        EXPECT_EQ(row.name, "Others");
+        EXPECT_EQ(row.teamText, team);
+        EXPECT_EQ(row.values[Stat::Kills], 1);
+        EXPECT_EQ(row.values[Stat::Matches], StatCount);
+    }
+
+    LeagueMerge merge(KillsAndErrors(), "Fall");
+    Table players{merge.HeadingRow()};
+    merge.Add(ParseLeagueTeam("t.lea", LeagueLines({"|Tigers|12-13-2026||", "Tigers:2026", rows[0].first})), players);
+    EXPECT_THAT(players.back(), ElementsAre("Others", "", " 3", " 1"));
 }
 
 } // namespace

@@ -91,6 +91,64 @@ TEST_F(ReportSettingsTest, WhatAShortDefinitionLacksComesFromTheOneBefore)
     EXPECT_EQ(loaded.definition, previous);
 }
 
+TEST_F(ReportSettingsTest, OnlyMinusOneSelectsAStat)
+{
+    SaveReportOptions("PRINTOUT.INF", FirstDefinition());
+    const QStringList lines = Lines("PRINTOUT.INF");
+    const std::pair<const char*, bool> ticks[] = {{"-1", true},    {"1", false},   {"True", false},
+                                                  {"TRUE", false}, {" -1", false}, {"-1.0", false},
+                                                  {" 0", false},   {"0", false},   {"", false}};
+    for (const auto& [tick, chosen] : ticks) {
+        QStringList changed = lines;
+        changed[35 - 1] = changed[86 - 1] = tick; // the lines of stats 0 and 51
+        WriteLines("PRINTOUT.INF", changed);
+        const ReportDefinition definition = LoadReportOptions("PRINTOUT.INF", {}).definition;
+        EXPECT_EQ(definition.chosen[Kills], chosen) << tick;
+        EXPECT_EQ(definition.chosen[Matches], chosen) << tick;
+        EXPECT_TRUE(definition.chosen[Attacks]) << tick;
+    }
+}
+
+// Of an older file of 85 lines, the matches played take the selection of the stat before them, whatever the definition
+// shown before it had.
+TEST_F(ReportSettingsTest, AnOlderDefinitionGivesTheMatchesTheSelectionOfTheStatBefore)
+{
+    for (const bool chosen : {true, false}) {
+        ReportDefinition older = FirstDefinition();
+        older.chosen[AcesPerError] = chosen;
+        SaveReportOptions("old.inf", older);
+        WriteLines("old.inf", Lines("old.inf").mid(0, 85));
+        ReportDefinition previous;
+        previous.chosen[Matches] = !chosen;
+        const LoadedDefinition loaded = LoadReportOptions("old.inf", previous);
+        EXPECT_FALSE(loaded.isNew);
+        EXPECT_EQ(loaded.definition.chosen[Matches], chosen);
+        EXPECT_EQ(loaded.definition.chosen[AcesPerError], chosen);
+    }
+}
+
+TEST_F(ReportSettingsTest, EachPlaceInTheListHasItsFileAndTheNameReport1TheFirst)
+{
+    const struct {
+        int position;
+        const char* name;
+        const char* file;
+    } cases[] = {{0, "Report1", "PRINTOUT.INF"}, {0, "Mine", "PRINTOUT.INF"},    {1, "Report2", "Report1.INF"},
+                 {4, "Report1", "PRINTOUT.INF"}, {9, "Report10", "Report9.INF"}, {9, "Report1 ", "Report9.INF"},
+                 {8, "report1", "Report8.INF"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(DefinitionFileName(each.position, each.name), each.file) << each.position << each.name;
+}
+
+TEST_F(ReportSettingsTest, TheNamesAreTheFirstTenLinesAndThoseMissingAreNumbered)
+{
+    WriteLines("reports.dat", {"Offense", "", "Serving"});
+    EXPECT_THAT(ReadReportNames(), ElementsAre("Offense", "", "Serving", "Report4", "Report5", "Report6", "Report7",
+                                               "Report8", "Report9", "Report10"));
+    WriteLines("reports.dat", Numbers(1, 12));
+    EXPECT_EQ(ReadReportNames(), Numbers(1, 10));
+}
+
 TEST_F(ReportSettingsTest, UserHeadingsAreSplitAtTheFirstCommaAndTheRestStayBuiltIn)
 {
     const StatHeadings builtIn = BuildStatHeadings(FirstDefinition(), UserStatNames());
@@ -134,6 +192,34 @@ TEST_F(ReportSettingsTest, EachStatPickedFollowsTheOneBefore)
         ordering.Pick(AttackErrors);
     EXPECT_EQ(ordering.PositionOf(AttackErrors), 92);
     EXPECT_EQ(ordering.Order().back(), AttackErrors);
+}
+
+TEST_F(ReportSettingsTest, WithoutAFileTheStatsStandInFactoryOrderFromPosition1)
+{
+    const int factory[] = {23, 51, 0,  1,  2,  6,  35, 36, 39, 3,  4,  5,  37, 38, 7,  45, 17, 18,
+                           19, 20, 43, 47, 44, 21, 40, 8,  9,  10, 11, 41, 49, 46, 48, 50, 12, 28,
+                           14, 15, 16, 13, 22, 42, 27, 24, 25, 26, 29, 30, 31, 32, 33, 34};
+    for (const StatOrdering& ordering : {StatOrdering::Factory(), StatOrdering::Load()}) {
+        std::vector<int> numbers;
+        for (const Stat stat : ordering.Order())
+            numbers.push_back(NumberOf(stat));
+        EXPECT_THAT(numbers, testing::ElementsAreArray(factory));
+        EXPECT_EQ(ordering.PositionOf(Games), 1);
+        EXPECT_EQ(ordering.PositionOf(User8), 52);
+    }
+}
+
+TEST_F(ReportSettingsTest, ADoubleClickedStatStandsAtPosition1AndTheNextFollowsIt)
+{
+    WriteLines("STATORD.INF", Numbers(0, 51));
+    StatOrdering ordering = StatOrdering::Load();
+    ordering.Pick(DigsPerGame);
+    ordering.PutFirst(DigsPerGame);
+    EXPECT_EQ(ordering.PositionOf(DigsPerGame), 1);
+    EXPECT_EQ(ordering.Counter(), 1);
+    ordering.Pick(AssistErrors);
+    SaveStatOrder(ordering.Order());
+    EXPECT_THAT(Lines("STATORD.INF").mid(0, 6), ElementsAre("0", "40", "5", "1", "2", "3"));
 }
 
 TEST_F(ReportSettingsTest, StatsThatTheFileLacksFollowAGapInFactoryOrder)

@@ -273,5 +273,36 @@ TEST_F(ProgramSettingsTest, ATextThatWouldReadOtherwiseIsWrittenInQuotes)
     EXPECT_EQ(ReadProgramSettings().settings, settings);
 }
 
+// Top and Left at most 7000 and 9000, Height and Width at least 6000; the others take the usual place.
+TEST_F(ProgramSettingsTest, AWindowOfAtLeast6000TwipsIsKept)
+{
+    const struct {
+        const char* lines;
+        std::array<int, 4> topLeftHeightWidth;
+    } cases[] = {{" 7000\r\n 9000\r\n 6000\r\n 6000", {7000, 9000, 6000, 6000}},
+                 {" 7001\r\n 9001\r\n 5999\r\n 5999", {10, 10, 7290, 9435}},
+                 {"-20\r\n 0\r\n 12000\r\n 15000", {-20, 0, 12000, 15000}}};
+    for (const auto& each : cases) {
+        Put("defaults.inf", QByteArray(" 1\r\n 3\r\n 1\r\n") + each.lines +
+                                "\r\n\r\n\r\n&Sound On\r\nc:\\\r\n\r\n\r\n-1\r\n-1\r\nFalse\r\n");
+        const StoredSettings stored = ReadProgramSettings();
+        EXPECT_FALSE(stored.firstRun);
+        const QRect& window = stored.settings.window;
+        EXPECT_EQ((std::array{window.top(), window.left(), window.height(), window.width()}), each.topLeftHeightWidth)
+            << each.lines;
+    }
+}
+
+// A path that the file cannot hold is better forgotten than stored as another one, or than keeping every other
+// setting from being saved.
+TEST_F(ProgramSettingsTest, ARecentTeamThatTheFileCannotHoldIsLeftOut)
+{
+    const ProgramSettings settings{.recentTeams = {"c:\\\u0141\u00F3d\u017A\\a.tm", "c:\\Z\u00FCrich\\b.tm"},
+                                   .soundCaption = "&Sound Off"};
+    WriteProgramSettings(settings);
+    EXPECT_THAT(Lines("defaults.inf").mid(7, 3), testing::ElementsAre("", "c:\\z\u00FCrich\\b.tm", "&Sound Off"));
+    EXPECT_THAT(ReadProgramSettings().settings.recentTeams, testing::ElementsAre("", "c:\\z\u00FCrich\\b.tm"));
+}
+
 } // namespace
 } // namespace volley

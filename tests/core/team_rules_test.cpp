@@ -247,6 +247,11 @@ TEST(PlayerImportTest, ReadsEachKindOfFile)
         {Tab, "\"Lee\tAnn\"\t7,8\n", "Lee\tAnn/7,8"},
         {Comma, "Zo\xEB,1\nRen\xE9", "Zoë/1;René"},
         {Comma, "Ren\xE9", "René"},
+        {Comma,
+         "\"O\x92"
+         "Brien\",\"7\",\x80 dues\r\n",
+         "O’Brien/7/€ dues"},
+        {Comma, "Ann, \"7\" ,\"e\"", "Ann/ 7 /e"},
         {Comma, "Zo\xC3\xAB,1", "Zoë/1"},
         {Comma, "\xEF\xBB\xBF\"Zoe\xCC\x88\",1", "Zoë/1"},
         {Tab,

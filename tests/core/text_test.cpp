@@ -1,3 +1,4 @@
+#include "core/files/code_page.h"
 #include "core/text/dates.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
@@ -157,6 +158,27 @@ TEST(Fields, OnAndOff)
         EXPECT_TRUE(ParseFlag(on)) << on;
     for (const char* off : {"False", "0", "", "yes"})
         EXPECT_FALSE(ParseFlag(off)) << off;
+}
+
+// The 27 characters that the code page has in place of control codes 0x80 to 0x9F; the other five stand for themselves.
+TEST(CodePage, EachCharacterOf0x80To0x9FGoesBothWays)
+{
+    const std::pair<unsigned char, char16_t> characters[] = {
+        {0x80, u'€'}, {0x82, u'‚'}, {0x83, u'ƒ'}, {0x84, u'„'}, {0x85, u'…'}, {0x86, u'†'}, {0x87, u'‡'},
+        {0x88, u'ˆ'}, {0x89, u'‰'}, {0x8A, u'Š'}, {0x8B, u'‹'}, {0x8C, u'Œ'}, {0x8E, u'Ž'}, {0x91, u'‘'},
+        {0x92, u'’'}, {0x93, u'“'}, {0x94, u'”'}, {0x95, u'•'}, {0x96, u'–'}, {0x97, u'—'}, {0x98, u'˜'},
+        {0x99, u'™'}, {0x9A, u'š'}, {0x9B, u'›'}, {0x9C, u'œ'}, {0x9E, u'ž'}, {0x9F, u'Ÿ'}};
+    for (const auto& [byte, character] : characters) {
+        const char stored = static_cast<char>(byte);
+        EXPECT_EQ(Decode({&stored, 1}), QChar(character)) << int(byte);
+        EXPECT_EQ(Encode(QString(QChar(character))), QByteArray(1, stored)) << int(byte);
+        EXPECT_FALSE(IsStorable(QChar(byte))) << "the control code " << int(byte);
+    }
+    for (const unsigned char byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        const char stored = static_cast<char>(byte);
+        EXPECT_EQ(Decode({&stored, 1}), QChar(byte)) << int(byte);
+        EXPECT_EQ(Encode(QString(QChar(byte))), QByteArray(1, stored)) << int(byte);
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@ TEST_F(StatOrderTest, ClickedStatsAreSavedInTheirOrder)
     EXPECT_EQ(Text("frmStatOrder/Label3_45"), "Points per Game");
 
     DoubleClick("lblOptStatsNo_21");
+    EXPECT_EQ(Text("lblOptStatsNo_21"), "1");
+    EXPECT_EQ(Text("lblOptStatsNo_23"), "2");
     Click("lblOptStatsNo_8");
     Hover("lblOptStatsNo_0");
     EXPECT_THAT(Text("frmStatOrder/lblStatusLine"), Holds("for next position 3.  Double click"));
