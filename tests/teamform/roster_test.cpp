@@ -211,6 +211,20 @@ TEST_F(RosterTest, ClosingAsksOnceAndCancelKeepsTheTeam)
     EXPECT_EQ(Stored().players[0].name, "Ann");
 }
 
+TEST_F(RosterTest, EnterAnswersTheCloseQuestionYesAndEscCancelsIt)
+{
+    StartWithTeam();
+    Fill("txtName", "Anna");
+    ExpectMessageKey("OK To Save Changes To tigers.tm", Qt::Key_Escape);
+    Click("cmdTeamClose");
+    EXPECT_TRUE(TeamIsOpen());
+
+    ExpectMessageKey("OK To Save Changes To tigers.tm", Qt::Key_Return);
+    Click("cmdTeamClose");
+    EXPECT_FALSE(TeamIsOpen());
+    EXPECT_EQ(Stored().players[0].name, "Anna");
+}
+
 TEST_F(RosterTest, DeletingTakesTwoConfirmationsAndKeepsThePlayersFile)
 {
     StartWithTeam({"Ann", "Bea"});
