@@ -120,6 +120,25 @@ TEST_F(GameFormTest, ExitWaitsForThePlayerAndSavesTheMatch)
     EXPECT_EQ(Bytes("GAME.INF"), QByteArray("0\r\n").repeated(35));
 }
 
+TEST_F(GameFormTest, LeavingShowsTheTeamsNewRecordInTheTeamForm)
+{
+    PutMatch("Eagles");
+    Open();
+    Fill("txtRunsGiven_4", "25");
+    Click("cmdReturn");
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_EQ(Text("lblTeamStats_1"), "1");
+    EXPECT_EQ(Text("lblTeamStats_4"), "1");
+
+    Frame().SwitchTo(WindowId::GameForm);
+    Fill("txtRunsGiven_3", "27");
+    Find("frmGames").parentWidget()->close();
+    Settle();
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_EQ(Text("lblTeamStats_1"), "0");
+    EXPECT_EQ(Text("lblTeamStats_2"), "1");
+}
+
 TEST_F(GameFormTest, OnlyARepeatedExitLeavesAMatchThatCannotBeWritten)
 {
     PutMatch("Eagles");
