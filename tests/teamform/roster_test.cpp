@@ -225,6 +225,19 @@ TEST_F(RosterTest, EnterAnswersTheCloseQuestionYesAndEscCancelsIt)
     EXPECT_EQ(Stored().players[0].name, "Anna");
 }
 
+TEST_F(RosterTest, ADeleteShowsTheFirstPlayerWithTheFocusInTheList)
+{
+    StartWithTeam({"Ann", "Bea", "Cy", "Dan"});
+    Choose("lstPlayers", "Cy");
+    ExpectMessage("OK TO CUT PLAYER  3:Cy");
+    ExpectMessage("Are you sure you want to delete Cy");
+    Click("cmdDeletePlayer");
+    EXPECT_THAT(Items("lstPlayers"), ElementsAre("Ann", "Bea", "Dan"));
+    EXPECT_EQ(Text("lstPlayers"), "Ann");
+    EXPECT_EQ(Text("txtName"), "Ann");
+    EXPECT_EQ(Focused(), "lstPlayers");
+}
+
 TEST_F(RosterTest, DeletingTakesTwoConfirmationsAndKeepsThePlayersFile)
 {
     StartWithTeam({"Ann", "Bea"});
