@@ -308,6 +308,26 @@ TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
     EXPECT_EQ(measure(2000, 1160), std::tuple(width, height, font));
 }
 
+TEST_F(GameFormTest, TheWindowMenuRestoresTheFormFromMinimisedOrMaximised)
+{
+    PutMatch("Eagles");
+    Open();
+    QWidget& frame = *Find("frmGames").parentWidget();
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"minimised", [&frame] { frame.showMinimized(); }},
+        {"maximised", [&frame] { frame.showMaximized(); }},
+    };
+    for (const auto& [state, make] : states) {
+        SCOPED_TRACE(state);
+        make();
+        Click("GroupPushForm_1");
+        ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
+        Press(Qt::CTRL | Qt::Key_F5);
+        EXPECT_EQ(Frame().Current(), WindowId::GameForm);
+        EXPECT_EQ(frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+    }
+}
+
 TEST_F(GameFormTest, MaximisingAndRestoringLeaveTheFocusWhereItWas)
 {
     OpenForEntry();
