@@ -287,7 +287,7 @@ TEST_F(PlanEditingTest, OnTheSheetADigitStartsEditingAndAShownEditorFollowsTheAr
 
 TEST_F(PlanEditingTest, DeleteClearsTheHighlightedBlockAfterAQuestion)
 {
-    OpenPlan(Other, 0, {"a|b|c|d", "e|f|g|h"});
+    OpenPlan(Other, 0, {"a|b|c|d", "e|f|g|h", "i|j|k|l"});
     ClickCell({1, 1});
     Focus("StatGrid_1");
     Press(Qt::SHIFT | Qt::Key_Down);
@@ -298,24 +298,14 @@ TEST_F(PlanEditingTest, DeleteClearsTheHighlightedBlockAfterAQuestion)
 
     ExpectMessage("Ok to delete all highlighted cells ?", QMessageBox::Yes);
     Press(Qt::Key_Delete);
-    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|||h"}));
+    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|||h", "i|j|k|l"}));
     EXPECT_EQ(Text("txtStatGrid"), "");
     EXPECT_TRUE(IsEdited());
-}
-
-TEST_F(PlanEditingTest, ClearingEndsOnTheBlocksBottomRightAndKeepsItHighlighted)
-{
-    OpenPlan(Other, 0, {"a|b|c|d", "e|f|g|h", "i|j|k|l"});
-    ClickCell({1, 1});
-    Focus("StatGrid_1");
-    Press(Qt::SHIFT | Qt::Key_Down);
-    Press(Qt::SHIFT | Qt::Key_Right);
-    ExpectMessageKey("Ok to delete all highlighted cells ?", Qt::Key_Return);
-    Press(Qt::Key_Delete);
-    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|||h", "i|j|k|l"}));
+    // The current cell is left on the block's bottom right,
     Type("7");
     EXPECT_EQ(Rows(), QStringList({"a|||d", "e|| 7|h", "i|j|k|l"}));
 
+    // and the block stays highlighted. Enter answers Yes.
     Drag({1, 3}, {2, 3});
     ExpectMessageKey("Ok to delete all highlighted cells ?", Qt::Key_Return);
     Focus("StatGrid_1");
