@@ -308,24 +308,27 @@ TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
     EXPECT_EQ(measure(2000, 1160), std::tuple(width, height, font));
 }
 
-TEST_F(GameFormTest, TheWindowMenuRestoresTheFormFromMinimisedOrMaximised)
+TEST_F(GameFormTest, TheWindowMenuRestoresAFormFromMinimisedOrMaximised)
 {
+    const auto restores = [this](const char* name, WindowId id, WindowId from, const std::function<void()>& choose) {
+        QWidget& frame = *Find(name).parentWidget();
+        for (const bool minimised : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (minimised ? " minimised" : " maximised"));
+            minimised ? frame.showMinimized() : frame.showMaximized();
+            Frame().Show(from);
+            Settle();
+            ASSERT_EQ(Frame().Current(), from);
+            choose();
+            EXPECT_EQ(Frame().Current(), id);
+            EXPECT_EQ(frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+        }
+    };
     PutMatch("Eagles");
     Open();
-    QWidget& frame = *Find("frmGames").parentWidget();
-    const std::pair<const char*, std::function<void()>> states[] = {
-        {"minimised", [&frame] { frame.showMinimized(); }},
-        {"maximised", [&frame] { frame.showMaximized(); }},
-    };
-    for (const auto& [state, make] : states) {
-        SCOPED_TRACE(state);
-        make();
-        Click("GroupPushForm_1");
-        ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
-        Press(Qt::CTRL | Qt::Key_F5);
-        EXPECT_EQ(Frame().Current(), WindowId::GameForm);
-        EXPECT_EQ(frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
-    }
+    restores("frmGames", WindowId::GameForm, WindowId::TeamForm, [] { Press(Qt::CTRL | Qt::Key_F5); });
+    // The Team Form's entry is offered once the Game Form is closed.
+    Click("cmdReturn");
+    restores("frmTeamsOpen", WindowId::TeamForm, WindowId::StatViewer, [] { Menu("menuChangeWindow_1"); });
 }
 
 TEST_F(GameFormTest, MaximisingAndRestoringLeaveTheFocusWhereItWas)
