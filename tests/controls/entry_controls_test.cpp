@@ -115,6 +115,38 @@ TEST_F(EntryControlsTest, AListSignalsEachRealChangeAndCanPutOneBack)
     EXPECT_THAT(heard, ElementsAre("1", "2", "-1", "0"));
 }
 
+TEST_F(EntryControlsTest, DownInAListWithNothingSelectedSelectsTheFirstEntry)
+{
+    auto& list = Add<ListBox>("list");
+    Add<ListBox>("other");
+    QObject::connect(&list, &ListBox::Selected, [&](int index) { heard << QString::number(index); });
+    // Qt makes the first entry current, unselected, when a list without a current entry gains the focus.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"new",
+         [&list] {
+             list.SetItems({"Ann", "Bea", "Cy"});
+         }},
+        {"cleared", [&list] { list.Highlight(-1); }},
+        {"cleared while focused",
+         [&list] {
+             Focus("list");
+             list.Highlight(-1);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Focus("other");
+        leave();
+        heard.clear();
+        Focus("list");
+        Press(Qt::Key_Down);
+        EXPECT_EQ(Text("list"), "Ann");
+        Press(Qt::Key_Down);
+        EXPECT_EQ(Text("list"), "Bea");
+        EXPECT_THAT(heard, ElementsAre("0", "1"));
+    }
+}
+
 TEST_F(EntryControlsTest, FocusLentToADialogIsNotLost)
 {
     Add<TextBox>("other");

@@ -1,3 +1,6 @@
+#include "core/files/files.h"
+#include "core/matches/match_file.h"
+#include "core/team/team_file.h"
 #include "game_form_test.h"
 
 namespace volley {
@@ -157,6 +160,40 @@ TEST_F(LiveScoringTest, PlayersAreDroppedOnTheDialSwappedAndPicked)
     EXPECT_EQ(Text("cmdAddPlayer"), "Rotations");
     Click("cmdAddPlayer");
     EXPECT_TRUE(IsShown("pctRotation"));
+}
+
+TEST_F(GameFormTest, ALargeTeamIsReachedByEveryLetterKeyAndBeepsOnceForEachAttackType)
+{
+    constexpr int Types = 7;
+    Team team{.name = "Tigers", .year = "2026", .attackTypes = QString::number(Types)};
+    std::vector<LineupEntry> lineup;
+    for (int id = 1; id <= 10; ++id) {
+        team.players.push_back({.name = "Player " + QString::number(id), .id = QString::number(id)});
+        lineup.push_back({QString::number(id)});
+        WriteLines(Path("tigers." + QString::number(id)), {team.players.back().name});
+    }
+    WriteLines(Path("tigers.tm"), FormatTeam(team));
+    Put("attack.dat", "Tip\r\nQuick\r\nRoll\r\nSlide\r\nPipe\r\nBack\r\nFree\r\n");
+    const MatchHeader header{.number = "1", .opponent = "Eagles", .date = "10/01/26", .type = "Season"};
+    Put("tigers.GAM", MatchFile().With(1, {.header = header, .lineup = lineup}, EmptyMatchStats(Types)).Bytes());
+    Open();
+    Click("Periods3D2_1");
+    Choose("cmbRotation", "1");
+    Choose("cmbAttack", "Free");
+    Click("Command1");
+
+    const std::pair<const char*, const char*> keys[] = {{"A", "Player 1"}, {"L", "Player 9"}, {"M", "Player 10"}};
+    for (const auto& [key, player] : keys) {
+        Focus("lstOrder");
+        Type(key);
+        EXPECT_EQ(Text("lstOrder"), player) << key;
+    }
+
+    const QString spin = "VScroll2_" + QString::number(NumberOf(Stat::Digs));
+    Step(spin, 1);
+    EXPECT_EQ(desktop.beeps, 1);
+    Step(spin, -1);
+    EXPECT_EQ(desktop.beeps, 1 + Types);
 }
 
 TEST_F(GameFormTest, TheDialTellsPlayersOfTheSameInitialsApart)

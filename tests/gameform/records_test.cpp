@@ -66,6 +66,34 @@ TEST_F(GameFormTest, AnUntouchedNewMatchIsNotStored)
     EXPECT_EQ(Text("lstGames"), "1: Eagles");
 }
 
+TEST_F(GameFormTest, ANewMatchTakesTodaysDateUnlessTheLastMatchIsShown)
+{
+    PutMatch("Eagles");
+    PutMatch("Hawks");
+    Open();
+    const std::pair<const char*, const char*> cases[] = {{"1: Eagles", "10/14/26"}, {"2: Hawks", "10/01/26"}};
+    for (const auto& [shown, date] : cases) {
+        Choose("lstGames", shown);
+        Menu("mnuAddGame");
+        EXPECT_EQ(Text("txtRunsGiven_1"), date) << shown;
+        Click("cmdAddPlayer");
+    }
+}
+
+TEST_F(GameFormTest, EscLeavesTheBench)
+{
+    PutMatch("Eagles");
+    Open();
+    Click("cmdAddPlayer");
+    ASSERT_TRUE(IsShown("lstAddPlayers"));
+    Focus("lstAddPlayers");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(IsShown("lstAddPlayers"));
+    EXPECT_TRUE(IsShown("lstGames"));
+    EXPECT_EQ(Text("lblGameList"), "Match List");
+    EXPECT_EQ(Text("cmdAddPlayer"), "Add &Player");
+}
+
 TEST_F(GameFormTest, AnotherMatchLoadsOnlyOnceTheChangesAreSaved)
 {
     PutMatch("Eagles", {{"1"}, {"2"}, {"4"}});

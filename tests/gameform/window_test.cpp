@@ -120,6 +120,25 @@ TEST_F(GameFormTest, ExitWaitsForThePlayerAndSavesTheMatch)
     EXPECT_EQ(Bytes("GAME.INF"), QByteArray("0\r\n").repeated(35));
 }
 
+TEST_F(GameFormTest, LeavingShowsTheTeamsNewRecordInTheTeamForm)
+{
+    PutMatch("Eagles");
+    Open();
+    Fill("txtRunsGiven_4", "25");
+    Click("cmdReturn");
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_EQ(Text("lblTeamStats_1"), "1");
+    EXPECT_EQ(Text("lblTeamStats_4"), "1");
+
+    Frame().SwitchTo(WindowId::GameForm);
+    Fill("txtRunsGiven_3", "27");
+    Find("frmGames").parentWidget()->close();
+    Settle();
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_EQ(Text("lblTeamStats_1"), "0");
+    EXPECT_EQ(Text("lblTeamStats_2"), "1");
+}
+
 TEST_F(GameFormTest, OnlyARepeatedExitLeavesAMatchThatCannotBeWritten)
 {
     PutMatch("Eagles");
@@ -287,6 +306,29 @@ TEST_F(GameFormTest, ControlsAndFontsScaleWithTheWindowUnlessThatIsOff)
     Menu("mnuFirstGame_7");
     Click("chkNoScale");
     EXPECT_EQ(measure(2000, 1160), std::tuple(width, height, font));
+}
+
+TEST_F(GameFormTest, TheWindowMenuRestoresAFormFromMinimisedOrMaximised)
+{
+    const auto restores = [this](const char* name, WindowId id, WindowId from, const std::function<void()>& choose) {
+        QWidget& frame = *Find(name).parentWidget();
+        for (const bool minimised : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (minimised ? " minimised" : " maximised"));
+            minimised ? frame.showMinimized() : frame.showMaximized();
+            Frame().Show(from);
+            Settle();
+            ASSERT_EQ(Frame().Current(), from);
+            choose();
+            EXPECT_EQ(Frame().Current(), id);
+            EXPECT_EQ(frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+        }
+    };
+    PutMatch("Eagles");
+    Open();
+    restores("frmGames", WindowId::GameForm, WindowId::TeamForm, [] { Press(Qt::CTRL | Qt::Key_F5); });
+    // The Team Form's entry is offered once the Game Form is closed.
+    Click("cmdReturn");
+    restores("frmTeamsOpen", WindowId::TeamForm, WindowId::StatViewer, [] { Menu("menuChangeWindow_1"); });
 }
 
 TEST_F(GameFormTest, MaximisingAndRestoringLeaveTheFocusWhereItWas)

@@ -1,3 +1,4 @@
+#include "controls/twips.h"
 #include "planner/planner_test.h"
 
 #include <QClipboard>
@@ -106,6 +107,28 @@ TEST_F(PlanEditingTest, TheEditorStaysOnItsCellAndWidensItsColumn)
     QTest::mouseMove(Shown().viewport(), {Shown().viewport()->width() - 2, 60});
     EXPECT_FALSE(IsShown("txtStatGrid"));
     EXPECT_EQ(Focused(), "StatGrid_1");
+}
+
+TEST_F(PlanEditingTest, TheEditorIsPutAwayInAStripOf380TwipsAtTheSheetsRightEdge)
+{
+    OpenPlan(Other, 0, {"a|b"});
+    QWidget& frame = *Find("frmPlanner").parentWidget();
+    for (const int width : {600, 733}) {
+        frame.resize(width, frame.height());
+        Settle();
+        Grid& sheet = Shown();
+        const auto moveTo = [&sheet](int twipsFromRight) {
+            const int x = sheet.width() - twipsFromRight / TwipsPerPixel;
+            QTest::mouseMove(sheet.viewport(), sheet.viewport()->mapFrom(&sheet, QPoint(x, 20)));
+            Settle();
+        };
+        ClickCell({1, 1});
+        moveTo(390);
+        EXPECT_TRUE(IsShown("txtStatGrid")) << sheet.width();
+        moveTo(375);
+        EXPECT_FALSE(IsShown("txtStatGrid")) << sheet.width();
+        EXPECT_EQ(Focused(), "StatGrid_1");
+    }
 }
 
 TEST_F(PlanEditingTest, TheSpinButtonStepsAllButALaterStartTime)
@@ -269,7 +292,7 @@ TEST_F(PlanEditingTest, OnTheSheetADigitStartsEditingAndAShownEditorFollowsTheAr
 
 TEST_F(PlanEditingTest, DeleteClearsTheHighlightedBlockAfterAQuestion)
 {
-    OpenPlan(Other, 0, {"a|b|c|d", "e|f|g|h"});
+    OpenPlan(Other, 0, {"a|b|c|d", "e|f|g|h", "i|j|k|l"});
     ClickCell({1, 1});
     Focus("StatGrid_1");
     Press(Qt::SHIFT | Qt::Key_Down);
@@ -280,9 +303,21 @@ TEST_F(PlanEditingTest, DeleteClearsTheHighlightedBlockAfterAQuestion)
 
     ExpectMessage("Ok to delete all highlighted cells ?", QMessageBox::Yes);
     Press(Qt::Key_Delete);
-    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|||h"}));
+    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|||h", "i|j|k|l"}));
     EXPECT_EQ(Text("txtStatGrid"), "");
     EXPECT_TRUE(IsEdited());
+    // The current cell is left on the block's bottom right,
+    Type("7");
+    EXPECT_EQ(Rows(), QStringList({"a|||d", "e|| 7|h", "i|j|k|l"}));
+
+    // and the block stays highlighted. Enter answers Yes.
+    Drag({1, 3}, {2, 3});
+    ExpectMessageKey("Ok to delete all highlighted cells ?", Qt::Key_Return);
+    Focus("StatGrid_1");
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Rows(), QStringList({"a", "e|| 7", "i|j|k|l"}));
+    Menu("frmPlanner/mnuDeleteRow");
+    EXPECT_EQ(Rows(), QStringList({"i|j|k|l"}));
 }
 
 TEST_F(PlanEditingTest, DeletingRowsLeavesTheHighlightOnTheCurrentCell)

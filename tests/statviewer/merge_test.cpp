@@ -93,6 +93,24 @@ TEST_F(MergeTest, MergeAllBuildsPlayersTotalsAndRankedStandings)
     EXPECT_EQ(Lines("viewer.dat")[13], "False");
 }
 
+TEST_F(MergeTest, AFirstLineWithoutFieldsIsANoteAddedToTheHeading)
+{
+    QStringList lines = Lines("a.lea");
+    lines[0] = EncodeLeagueLine("Spring cup, week 3");
+    WriteLines(Path("note.lea"), lines);
+    ExpectNewMerge();
+    ExpectFile("note.lea");
+    ExpectFile("b.lea");
+    ExpectFileDialog(std::nullopt);
+    Menu("mnuOpen_3");
+    const QStringList headings{"txtStats_0", "txtStats_1", "txtStats_2"};
+    const auto shown = std::ranges::find_if(headings, IsShown);
+    ASSERT_NE(shown, headings.end());
+    EXPECT_EQ(Text(*shown), "Fall\nPlayer Stats:\nSpring cup, week 3\n");
+    EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("note.lea:", "14U: Blue:10-14-2026"));
+    EXPECT_THAT(Under("K"), ElementsAre(" 11", " 22"));
+}
+
 TEST_F(MergeTest, AFolderThatCannotBeReadIsAFailureNotOneWithoutLeagueFiles)
 {
     QDir().mkpath(Path("stick"));

@@ -318,6 +318,15 @@ void WidgetTest::ExpectMessage(const QString& text, QMessageBox::StandardButton 
         {text, matches, [answer](QDialog& dialog) { static_cast<QMessageBox&>(dialog).button(answer)->click(); }});
 }
 
+void WidgetTest::ExpectMessageKey(const QString& text, QKeyCombination key)
+{
+    const auto matches = [text](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        return box && box->text().contains(QString(text).replace(u'\r', u'\n'));
+    };
+    expected_.push_back({text, matches, [key](QDialog&) { Press(key); }});
+}
+
 void WidgetTest::ExpectInput(const QString& prompt, const std::optional<QString>& answer)
 {
     const auto matches = [prompt](QDialog& dialog) {

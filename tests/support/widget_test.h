@@ -67,6 +67,9 @@ protected:
     /// A message box whose text holds `text` will come, and is answered with `answer`.
     void ExpectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok,
                        const QString& title = {});
+    /// A message box whose text holds `text` will come, and `key` is pressed in it, as a user answers with Enter or
+    /// Esc.
+    void ExpectMessageKey(const QString& text, QKeyCombination key);
     /// An input box whose prompt holds `prompt` will come. No answer is Cancel.
     void ExpectInput(const QString& prompt, const std::optional<QString>& answer);
     /// The modal dialog of this name or class will come. `use` works it and must close it.

@@ -48,6 +48,22 @@ TEST_F(ImportTest, APlayerOfAnotherTeamArrivesUnsavedAndInheritsNothing)
     EXPECT_FALSE(IsShown("frmImport"));
 }
 
+TEST_F(ImportTest, AnImportFromTheCourtLeavesItForTheNameBox)
+{
+    StartWithTeam();
+    Browse("optImport_1", "new.txt", "Di\t5\r\n");
+    Click("frmTeamsOpen/cmdField");
+    ASSERT_FALSE(IsShown("frmTeamsOpen/txtName"));
+    Choose("lstNewPlayers", "Di");
+    Click("cmdImport_0");
+    EXPECT_FALSE(IsShown("frmImport"));
+    EXPECT_FALSE(IsShown("panelField"));
+    EXPECT_TRUE(IsShown("lstPlayers"));
+    EXPECT_EQ(Text("cmdField"), "&Line-Up");
+    EXPECT_EQ(Text("txtName"), "Di");
+    EXPECT_EQ(Focused(), "txtName");
+}
+
 TEST_F(ImportTest, ASpreadsheetKeepsItsAccentsAndWhatCannotBeStoredIsReported)
 {
     StartWithTeam();

@@ -211,6 +211,33 @@ TEST_F(RosterTest, ClosingAsksOnceAndCancelKeepsTheTeam)
     EXPECT_EQ(Stored().players[0].name, "Ann");
 }
 
+TEST_F(RosterTest, EnterAnswersTheCloseQuestionYesAndEscCancelsIt)
+{
+    StartWithTeam();
+    Fill("txtName", "Anna");
+    ExpectMessageKey("OK To Save Changes To tigers.tm", Qt::Key_Escape);
+    Click("cmdTeamClose");
+    EXPECT_TRUE(TeamIsOpen());
+
+    ExpectMessageKey("OK To Save Changes To tigers.tm", Qt::Key_Return);
+    Click("cmdTeamClose");
+    EXPECT_FALSE(TeamIsOpen());
+    EXPECT_EQ(Stored().players[0].name, "Anna");
+}
+
+TEST_F(RosterTest, ADeleteShowsTheFirstPlayerWithTheFocusInTheList)
+{
+    StartWithTeam({"Ann", "Bea", "Cy", "Dan"});
+    Choose("lstPlayers", "Cy");
+    ExpectMessage("OK TO CUT PLAYER  3:Cy");
+    ExpectMessage("Are you sure you want to delete Cy");
+    Click("cmdDeletePlayer");
+    EXPECT_THAT(Items("lstPlayers"), ElementsAre("Ann", "Bea", "Dan"));
+    EXPECT_EQ(Text("lstPlayers"), "Ann");
+    EXPECT_EQ(Text("txtName"), "Ann");
+    EXPECT_EQ(Focused(), "lstPlayers");
+}
+
 TEST_F(RosterTest, DeletingTakesTwoConfirmationsAndKeepsThePlayersFile)
 {
     StartWithTeam({"Ann", "Bea"});
