@@ -42,6 +42,8 @@ ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, &ComboBox::Chosen);
     connect(this, &QComboBox::currentTextChanged, this, &ComboBox::NoteText);
+    // The list keeps the keys while it is open, so the control that the focus moved to would lose them to it.
+    OnFocusLost(this, [this] { hidePopup(); });
 }
 
 ComboBox::ComboBox(const QString& name, EntryRule rule, QWidget* parent) : ComboBox(name, parent)

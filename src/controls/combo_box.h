@@ -7,6 +7,7 @@
 
 namespace volley {
 
+/// Its list closes when the box loses the focus, as when code moves the focus on while the list is open.
 class ComboBox : public QComboBox {
     Q_OBJECT
 

@@ -92,6 +92,26 @@ TEST_F(EntryControlsTest, ACombosTextIsNoChoiceFromItsList)
     EXPECT_THAT(heard, ElementsAre("Hall, far away", "Beach"));
 }
 
+TEST_F(EntryControlsTest, AnOpenListClosesWhenItsBoxLosesTheFocus)
+{
+    for (const bool typed : {false, true}) {
+        auto& combo = typed ? Add<ComboBox>("combo", EntryRule{}) : Add<ComboBox>("combo");
+        auto& next = Add<TextBox>("next");
+        combo.SetItems({"Gym", "Beach"});
+        Focus("combo");
+        Press(Qt::Key_F4);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << typed;
+        next.setFocus();
+        Settle();
+        EXPECT_FALSE(QApplication::activePopupWidget()) << typed;
+        Type("B");
+        EXPECT_EQ(next.text(), "B") << typed;
+        EXPECT_EQ(combo.currentText(), "") << typed;
+        delete &combo;
+        delete &next;
+    }
+}
+
 TEST_F(EntryControlsTest, AListSignalsEachRealChangeAndCanPutOneBack)
 {
     auto& list = Add<ListBox>("list");

@@ -4,6 +4,8 @@
 #include "core/reports/print_area.h"
 #include "support/folder_test.h"
 
+#include <set>
+
 namespace volley {
 namespace {
 
@@ -91,13 +93,102 @@ TEST_F(PageLayoutTest, WithoutLinesColumnsTouchAndHiddenOnesKeepTheirPlace)
     EXPECT_EQ(Place("r2c2") - Place("r0c0"), QPointF(998 + 10 + 10, 298 + 10));
 }
 
+TEST_F(PageLayoutTest, RowsReachAsLowAsTheBottomMarginBelowTheTopStripButNeverPastTheBottomOne)
+{
+    const struct {
+        double strip;
+        const char* bottom;
+        double lowest;
+    } cases[] = {
+        {360, ".5", 15840 - 720 + 360}, // where the strip below lies as well
+        {360, "1", 15840 - 1440 + 360}, // above it
+        {360, ".25", 15840 - 360},      // the strip below
+        {200, ".3", 15840 - 432 + 200}, // above it
+        {200, ".2", 15840 - 200},       // the strip below
+        {0, ".5", 15840 - 720},         // a printer that reaches the paper's edge
+    };
+    setup_.header = PageHeader::None;
+    UseGrid(3, 2);
+    report_.heading = "Title";
+    for (const auto& [strip, bottom, lowest] : cases) {
+        const Paper paper{Letter.size, {360, strip}, 2};
+        setup_.margins[PageSetup::Bottom] = bottom;
+        EXPECT_EQ(BottomLimit(setup_, paper), lowest) << strip << ", " << bottom;
+        // Rows 0 and 1 take 1020 to 1620, each with its line.
+        for (const auto& [height, page] : {std::pair{lowest - 1620 - 1, 1}, {lowest - 1620, 2}}) {
+            report_.rowHeights[2] = static_cast<int>(height);
+            printout_ = LayOutPages(report_, {setup_, paper, metrics_}, {}, events_);
+            EXPECT_THAT(PagesOf("r2c1"), ElementsAre(page)) << strip << ", " << bottom << ": " << height;
+            // The count starts its rows at the top margin, without the heading.
+            const std::vector<int> heights{300, static_cast<int>(lowest - 1020) - (page == 1 ? 1 : 0)};
+            EXPECT_EQ(EstimatePages({}, heights, setup_, paper, {}).down, page) << strip << ", " << bottom;
+        }
+    }
+}
+
+TEST_F(PageLayoutTest, TheColumnHeadingsNeverStandAloneAtThePageFoot)
+{
+    setup_.header = PageHeader::None;
+    UseGrid(2, 2);
+    // Row 0 starts 100 twips below the last line of the heading, and rows 0 and 1 take 300 twips each.
+    const struct {
+        int lines;
+        int page;
+    } cases[] = {{70, 1}, {71, 2}};
+    for (const auto& [lines, page] : cases) {
+        report_.heading = QString("note\r").repeated(lines);
+        LayOut();
+        EXPECT_THAT(PagesOf("note"), testing::Each(1)) << lines;
+        EXPECT_THAT(PagesOf("r0c1"), ElementsAre(page)) << lines;
+        EXPECT_THAT(PagesOf("r1c1"), ElementsAre(page)) << lines;
+    }
+}
+
+TEST_F(PageLayoutTest, ABlockTakesColumnsWhileTheyFillNoMoreThanThePageWidth)
+{
+    std::vector<std::pair<int, int>> narrowed;
+    events_.narrowed = [&](int column, int width) { narrowed.emplace_back(column, width); };
+    const struct {
+        std::vector<int> widths;
+        int blocks;
+        std::vector<std::pair<int, int>> narrowed;
+    } cases[] = {
+        // The page is 10800 twips wide, and each column takes a pixel of 2 more than its width.
+        {{998, 4898, 4898}, 1, {}},
+        {{998, 4898, 4899}, 2, {}},
+        {{10797, 998}, 2, {}},
+        {{10798, 998}, 2, {{0, 10798}}},
+        {{10799, 998}, 2, {{0, 10798}}},
+        {{998, 9798, 998}, 2, {}},
+        // Beside the repeated names, which take 1000.
+        {{998, 5000, 9797}, 2, {}},
+        {{998, 5000, 9798}, 2, {{2, 9798}}},
+        {{998, 5000, 9900}, 2, {{2, 9798}}},
+    };
+    for (const auto& [widths, blocks, narrowedColumns] : cases) {
+        UseGrid(2, static_cast<int>(widths.size()));
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            report_.columns[column].width = widths[column];
+        narrowed.clear();
+        LayOut();
+        // The blocks stand one below the other on the page.
+        std::set<double> tops;
+        for (const PrintedText& text : printout_.pages.at(0).texts) {
+            if (text.text.startsWith("r1c"))
+                tops.insert(text.topLeft.y());
+        }
+        EXPECT_EQ(std::ssize(tops), blocks) << widths[0] << ", " << widths[1] << ", " << widths.back();
+        EXPECT_EQ(narrowed, narrowedColumns) << widths[0] << ", " << widths[1] << ", " << widths.back();
+    }
+}
+
 TEST_F(PageLayoutTest, ALastRowThatDoesNotFitGetsANumberedPageOfItsOwn)
 {
     setup_.header = PageHeader::PageNumber;
-    UseGrid(47, 2);
+    UseGrid(48, 2);
     LayOut();
-    EXPECT_THAT(PagesOf("r45c1"), ElementsAre(1));
-    EXPECT_THAT(PagesOf("r46c1"), ElementsAre(2));
+    EXPECT_THAT(PagesOf("r46c1"), ElementsAre(1));
+    EXPECT_THAT(PagesOf("r47c1"), ElementsAre(2));
     EXPECT_THAT(PagesOf("r0c1"), ElementsAre(1, 2));
     EXPECT_THAT(PagesOf("Page 1"), ElementsAre(1));
     EXPECT_THAT(PagesOf("Page  2"), ElementsAre(2));
@@ -106,13 +197,13 @@ TEST_F(PageLayoutTest, ALastRowThatDoesNotFitGetsANumberedPageOfItsOwn)
     LayOut();
     EXPECT_THAT(PagesOf("r0c1"), ElementsAre(1));
     EXPECT_THAT(PagesOf("team.sts"), ElementsAre(1));
-    EXPECT_EQ(Place("r46c0").y(), 720 + 51);
+    EXPECT_EQ(Place("r47c0").y(), 720 + 51);
 
-    // Row 46 starts 100 twips above the bottom margin; a row that would end on it goes on.
-    for (const auto& [height, page] : {std::pair{99, 1}, {100, 2}}) {
-        report_.rowHeights[46] = height;
+    // Row 47 starts 160 twips above the lowest that a row may reach; a row that would end there goes on.
+    for (const auto& [height, page] : {std::pair{159, 1}, {160, 2}}) {
+        report_.rowHeights[47] = height;
         LayOut();
-        EXPECT_THAT(PagesOf("r46c1"), ElementsAre(page)) << height;
+        EXPECT_THAT(PagesOf("r47c1"), ElementsAre(page)) << height;
     }
 }
 
@@ -182,7 +273,7 @@ TEST_F(PageLayoutTest, LongHeadingsAndKeysWrapAndGoOnToANewPage)
     EXPECT_THAT(PagesOf("r1c1"), ElementsAre(2));
     EXPECT_EQ(PagesOf("key").size(), 70);
     for (const PrintedPage& page : printout_.pages)
-        EXPECT_LE(page.texts.back().topLeft.y() + 200, 15120);
+        EXPECT_LE(page.texts.back().topLeft.y() + 200, 15480);
 }
 
 TEST_F(PageLayoutTest, MarginsWithoutRoomAreRefusedAndTightOnesStillComeToAnEnd)
@@ -209,7 +300,7 @@ TEST_F(PageLayoutTest, AReportGoesOnBelowARuleAtTheHeldPagesLeftMargin)
     EXPECT_THAT(PagesOf("1/2/26"), testing::IsEmpty());
     EXPECT_EQ(printout_.end.y, 5206 + 300 + 598 + 200);
 
-    const double lowest = 15120 - 360 - 200 - 596;
+    const double lowest = 15480 - 360 - 200 - 596;
     EXPECT_TRUE(FitsOnHeldPage(report_, {setup_, Letter, metrics_}, {720, lowest - 1}));
     EXPECT_FALSE(FitsOnHeldPage(report_, {setup_, Letter, metrics_}, {720, lowest}));
 }
@@ -233,14 +324,17 @@ TEST(PrintArea, MarginsAreRaisedToThePrintersOwnCutToHundredths)
 
 TEST(PrintArea, ThePageCountNarrowsWideColumnsAndStartsFromAHeldPage)
 {
+    // Rows start at 720, and none may reach 15480: 40 rows of 360 fill a page, and 39 one that is held at 720.
     std::vector widths{5400, 5400, 10798, 50};
-    const std::vector heights(2 * 39, 360);
+    const std::vector heights(2 * 40 + 1, 360);
     EXPECT_EQ(EstimatePages(widths, heights, {}, Letter, {}), (PageCount{3, 3}));
     EXPECT_THAT(widths, ElementsAre(5400, 5400, 10700, 50));
 
-    const std::span<const int> few = std::span(heights).first(38);
-    EXPECT_EQ(EstimatePages({}, few, {}, Letter, {}).down, 1);
-    EXPECT_EQ(EstimatePages({}, few, {}, Letter, HeldPage{720, 720}).down, 2);
+    const std::span<const int> page = std::span(heights).first(40);
+    EXPECT_EQ(EstimatePages({}, page, {}, Letter, {}).down, 1);
+    EXPECT_EQ(EstimatePages({}, std::span(heights).first(80), {}, Letter, {}).down, 2);
+    EXPECT_EQ(EstimatePages({}, page, {}, Letter, HeldPage{720, 720}).down, 2);
+    EXPECT_EQ(EstimatePages({}, page.first(39), {}, Letter, HeldPage{720, 720}).down, 1);
 }
 
 TEST(ColumnChart, ChartsTheNamedRowsAndGroupsSmallValues)

@@ -66,17 +66,46 @@ TEST(ReportSort, RowsBelowAMinimumComeAfterAllOthersAndTheLastRowStays)
         SortOptions options;
         const char* names;
     } cases[] = {
-        {{}, "b d c a e T"},
-        {{.includeLastRow = true}, "T b d c a e"},
-        {{.minimumAttacks = 10}, "c a e b d T"},
-        {{.ascending = true, .minimumAttacks = 10}, "e a c d b T"},
-        {{.minimumAttacks = 10, .minimumServes = 5}, "a e b d c T"},
+        {{}, "b d c a e Totals"},
+        {{.includeLastRow = true}, "Totals b d c a e"},
+        {{.minimumAttacks = 10}, "c a e b d Totals"},
+        {{.ascending = true, .minimumAttacks = 10}, "e a c d b Totals"},
+        {{.minimumAttacks = 10, .minimumServes = 5}, "a e b d c Totals"},
     };
     for (const auto& [options, names] : cases) {
-        Table table = TableOf("P,TA,K,Serves/a,20,3,5/b,4,9,9/c,10,5,4/d,9,6,9/e,15,-1,9/T,58,22,36");
+        Table table = TableOf("P,TA,K,Serves/a,20,3,5/b,4,9,9/c,10,5,4/d,9,6,9/e,15,-1,9/Totals,58,22,36");
         SortRows(table, 2, options);
         EXPECT_EQ(Column(table, 0).join(u' '), names);
     }
+}
+
+TEST(ReportSort, OnlyATotalsRowKeepsItsPlaceAtTheFoot)
+{
+    const struct {
+        const char* last;
+        SortOptions options;
+        const char* names;
+    } cases[] = {
+        // A report cut short at a damaged player file ends with its last player.
+        {"Bea,26", {}, "Gia Bea Hana Dana"},
+        {"Bea,26", {.ascending = true}, "Dana Hana Bea Gia"},
+        {"Total for Team ,93", {}, "Gia Hana Dana Total for Team "},
+        {"Totals,93", {.ascending = true}, "Dana Hana Gia Totals"},
+        {"Total for Game,93", {}, "Gia Hana Dana Total for Game"},
+        {"Team Totals,93", {}, "Gia Hana Dana Team Totals"},
+        {"Total for Team ,93", {.includeLastRow = true}, "Total for Team  Gia Hana Dana"},
+        {"TOTAL,26", {}, "Gia TOTAL Hana Dana"},
+        {"Others,26", {}, "Gia Others Hana Dana"},
+    };
+    for (const auto& [last, options, names] : cases) {
+        Table table = TableOf(QString("Name,K/Dana,16/Hana,21/Gia,30/") + last);
+        SortRows(table, 1, options);
+        EXPECT_EQ(Column(table, 0).join(u' '), names) << last;
+    }
+
+    Table single = TableOf("Name,K/Ann,3");
+    SortRows(single, 1, {});
+    EXPECT_EQ(Column(single, 0), QStringList{"Ann"});
 }
 
 TEST(ReportSort, ALongSortIsStableAndLosesNoRowWhenStopped)
@@ -85,7 +114,7 @@ TEST(ReportSort, ALongSortIsStableAndLosesNoRowWhenStopped)
     for (int row = 0; row < 5000; ++row)
         table.push_back({QString::number(row), QString::number(row * 7919 % 100)});
     Table expected = table;
-    std::stable_sort(expected.begin() + 1, expected.end() - 1,
+    std::stable_sort(expected.begin() + 1, expected.end(),
                      [](const QStringList& a, const QStringList& b) { return a[1].toInt() > b[1].toInt(); });
 
     EXPECT_FALSE(SortRows(table, 1, {}, [](int, const QString& text) { return text != "Sorting by K"; }));

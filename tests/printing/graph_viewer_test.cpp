@@ -95,6 +95,19 @@ TEST_F(GraphViewerTest, ChoosingAColumnSortsByItUnlessItIsTheFirstOrSortingIsOff
     EXPECT_THAT(Titles(), ElementsAre("Tigers Season (*Kills)", "Kills", "Name"));
 }
 
+TEST_F(GraphViewerTest, ItsSortTakesInTheLastPlayerOfAReportCutShort)
+{
+    ShowReport({.subject = "TEAM",
+                .heading = {"Tigers Season"},
+                .rows = {{"Name", "No", "Kills"},
+                         {"Dana", "4", "16"},
+                         {"Hana", "5", "21"},
+                         {"Gia", "6", "30"},
+                         {"Bea", "7", "26"}}});
+    Choose("frmVexloGraph/cmbSort_0", "Kills");
+    EXPECT_EQ(Points(), "Gia=30 Bea=26 Hana=21 Dana=16");
+}
+
 TEST_F(GraphViewerTest, TheColumnListFollowsAnotherReport)
 {
     Choose("cmbSort_0", "Aces");

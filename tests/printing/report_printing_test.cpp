@@ -137,6 +137,18 @@ TEST_F(ReportPrintingTest, ALeaderReportAsksAboutTiesInTheHighlightedColumn)
     EXPECT_THAT(printLeaders("All", 2, "All players is currently selected"), Holds("Totals"));
 }
 
+TEST_F(ReportPrintingTest, TheLeadersOfAReportCutShortAreTakenFromAllItsPlayers)
+{
+    ShowReport({.subject = "TEAM",
+                .heading = {"Tigers Season"},
+                .rows = {{"Name", "Kills"}, {"Dana", "16"}, {"Hana", "21"}, {"Gia", "30"}, {"Bea", "26"}}});
+    Choose("frmListbox/cmbSort", "Kills");
+    Settings().leaderRows = "3";
+    ExpectDialog(PrintDialog, SaveAsPdf("out.pdf"));
+    Menu("frmListbox/mnuPrint_2");
+    EXPECT_THAT(PdfText("out.pdf"), AllOf(Holds("Gia"), Holds("Bea"), Holds("Hana"), Not(Holds("Dana"))));
+}
+
 TEST_F(ReportPrintingTest, ReportsShareAHeldSheetUntilOneDoesNotFit)
 {
     ShowKills();

@@ -55,6 +55,9 @@ QWidget& KeyTarget()
     QWidget* target = QApplication::activePopupWidget();
     if (target && target->focusWidget())
         return *target->focusWidget();
+    // Nor to the window of a list that closed without a key or a click of the user's.
+    if (QWidget* active = QApplication::activeWindow(); !target && active && active->windowType() == Qt::Popup)
+        Activate(active);
     for (QWidget* candidate : {target, QApplication::focusWidget(), QApplication::activeWindow()}) {
         if (candidate)
             return *candidate;

@@ -1,5 +1,7 @@
 #include "team_form_test.h"
 
+#include <QApplication>
+
 namespace volley {
 namespace {
 
@@ -69,6 +71,18 @@ TEST_F(AssistantTest, EnterLeadsThroughAllStepsAndOnToTheNextPlayer)
     ExpectMessage("OK To Add <Di>");
     Click("cmdSavePlayer");
     EXPECT_THAT(Text("txtHelp"), Holds("mailing address"));
+}
+
+TEST_F(AssistantTest, AddOnTheWayToThePositionStepClosesItsListAndTheNameTakesWhatIsTyped)
+{
+    StartAt(25);
+    Click("cmdAddPlayer");
+    EXPECT_THAT(Text("txtHelp"), Holds("Select Position"));
+    EXPECT_EQ(Find("frmTeamsOpen").focusWidget()->objectName(), "txtName");
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    Type("Mia");
+    EXPECT_EQ(Text("txtName"), "Mia");
+    EXPECT_EQ(Text("cmbPosition"), "");
 }
 
 TEST_F(AssistantTest, BackStopsAtTheStartAndEscapeResets)

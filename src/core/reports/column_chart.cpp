@@ -17,8 +17,7 @@ std::vector<ChartPoint> ColumnPoints(const Table& table, const ChartedCells& cel
     std::vector<ChartPoint> points;
     for (int row = std::max(cells.firstRow, 1); row <= cells.lastRow; ++row) {
         const QString name = table.at(row).value(0);
-        const bool isTotal = name.contains(u"total") || name.contains(u"Total");
-        if (!TrimBlanks(name).isEmpty() && !(isTotal && cells.skipTotals))
+        if (!TrimBlanks(name).isEmpty() && !(cells.skipTotals && IsTotalsRow(table[row])))
             points.push_back({name, LeadingNumber(table[row].value(cells.column))});
     }
 

@@ -51,8 +51,8 @@ class Layout {
 public:
     Layout(PrintedReport report, const PrintSettings& settings, const LayoutEvents& events)
         : report_(std::move(report)), setup_(settings.setup), paper_(settings.paper), metrics_(settings.metrics),
-          events_(events), area_(ContentArea(setup_, paper_)), rule_(report_.gridLines ? paper_.pixel : 0),
-          y_(area_.top())
+          events_(events), area_(ContentArea(setup_, paper_)), bottom_(BottomLimit(setup_, paper_)),
+          rule_(report_.gridLines ? paper_.pixel : 0), y_(area_.top())
     {
     }
 
@@ -79,7 +79,7 @@ private:
     void PrintGridCell(int row, std::span<const int> columns, QPointF corner);
     bool PrintGridLines(const ColumnBlock& block, const std::vector<int>& rows, const QRectF& frame);
 
-    bool Fits(double height) const { return y_ + height < area_.bottom(); }
+    bool Fits(double height) const { return y_ + height < bottom_; }
     int Width(int column) const { return report_.columns[column].width; }
     int PageNumber() const { return static_cast<int>(pages_.size()); }
 
@@ -89,6 +89,7 @@ private:
     const TextMetrics& metrics_;
     const LayoutEvents& events_;
     QRectF area_;
+    const double bottom_;
     /// What a grid line adds to each column and row.
     const double rule_;
     /// The top of whatever comes next on the last page.
@@ -341,7 +342,7 @@ bool FitsOnHeldPage(const PrintedReport& report, const PrintSettings& settings, 
     const double top = held.y + area.top() - settings.paper.strips.height();
     const double heading = settings.metrics.LineHeight(PrintFont::Heading) *
                            WrapText(report.heading, PrintFont::Heading, settings.metrics, area.width()).size();
-    return top + heading + TotalHeight(report) < area.bottom();
+    return top + heading + TotalHeight(report) < BottomLimit(settings.setup, settings.paper);
 }
 
 Printout LayOutPages(PrintedReport report, const PrintSettings& settings, const std::optional<HeldPage>& held,

@@ -3,6 +3,7 @@
 #include "core/files/file_error.h"
 #include "core/text/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace volley {
@@ -31,6 +32,11 @@ QRectF ContentArea(const PageSetup& setup, const Paper& paper)
     return area;
 }
 
+double BottomLimit(const PageSetup& setup, const Paper& paper)
+{
+    return std::min(ContentArea(setup, paper).bottom() + paper.strips.height(), paper.Printable().bottom());
+}
+
 PageCount EstimatePages(std::span<int> widths, std::span<const int> heights, const PageSetup& setup, const Paper& paper,
                         const std::optional<HeldPage>& held)
 {
@@ -48,14 +54,14 @@ PageCount EstimatePages(std::span<int> widths, std::span<const int> heights, con
         }
     }
 
-    const double top = area.top() - paper.strips.height();
-    double down = top + (held ? held->y - paper.strips.height() : 0);
+    const double bottom = BottomLimit(setup, paper);
+    double down = area.top() + (held ? held->y - paper.strips.height() : 0);
     for (const int height : heights) {
-        down += height;
-        if (down >= area.height()) {
+        if (down + height >= bottom && down > area.top()) {
             ++count.down;
-            down = top;
+            down = area.top();
         }
+        down += height;
     }
     return count;
 }

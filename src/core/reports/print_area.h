@@ -17,6 +17,10 @@ PageSetup WithinReach(PageSetup setup, const Paper& paper);
 /// The paper inside the margins. Throws FileError with ErrorNumber::Printer when they leave no room.
 QRectF ContentArea(const PageSetup& setup, const Paper& paper);
 
+/// How low a row may reach. The printer measures the bottom margin from the top of what it can reach, so rows may come
+/// as much nearer the paper's edge as the strip above is high; but never past the strip below.
+double BottomLimit(const PageSetup& setup, const Paper& paper);
+
 struct PageCount {
     int across = 1;
     int down = 1;
@@ -24,7 +28,8 @@ struct PageCount {
     bool operator==(const PageCount&) const = default;
 };
 
-/// An estimate from the columns and rows alone. It narrows each of `widths` that is wider than the page.
+/// An estimate from the columns and rows alone, which breaks the rows as printing does. It narrows each of `widths`
+/// that is wider than the page.
 PageCount EstimatePages(std::span<int> widths, std::span<const int> heights, const PageSetup& setup, const Paper& paper,
                         const std::optional<HeldPage>& held);
 

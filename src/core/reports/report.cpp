@@ -8,6 +8,12 @@
 
 namespace volley {
 
+bool IsTotalsRow(const QStringList& row)
+{
+    const QString name = row.value(0);
+    return name.contains(u"total") || name.contains(u"Total");
+}
+
 bool IsMarkerLine(const QString& line)
 {
     return line.startsWith(marker::NextPage) || line.startsWith(marker::Key) || line.startsWith(marker::EndOfKey) ||

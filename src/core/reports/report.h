@@ -18,6 +18,10 @@ constexpr QLatin1StringView EndOfKey(":ENDKEY:");
 /// Rows of cells. Row 0 holds the column headings, column 0 the names.
 using Table = std::vector<QStringList>;
 
+/// Whether the row adds up others, as "Total for Team " or "Totals" do. A name in capitals, such as "TOTAL", is a
+/// player's. Only such a row keeps its place at the foot of a sort.
+bool IsTotalsRow(const QStringList& row);
+
 struct ReportPage {
     std::optional<QString> title; ///< The caption of the page's tab; a report of one page needs none.
     QString subject;

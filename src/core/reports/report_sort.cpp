@@ -86,8 +86,10 @@ bool SortRows(Table& table, int column, const SortOptions& options, const Progre
     const MinimumFilter attacks(headings, "TA", "Total Attacks", options.minimumAttacks);
     const MinimumFilter serves(headings, "S", "Serves", options.minimumServes);
 
+    // A report cut short at a damaged file ends with a player, who takes part like any other.
+    const bool keepsLastRow = !options.includeLastRow && table.size() > 1 && IsTotalsRow(table.back());
     std::vector<Key> keys;
-    for (std::size_t row = 1; row < table.size() - (options.includeLastRow ? 0 : 1); ++row) {
+    for (std::size_t row = 1; row < table.size() - (keepsLastRow ? 1 : 0); ++row) {
         Key& key = keys.emplace_back(KeyOf(table[row].value(column), name == u"Date", options.ascending));
         key.belowMinimum = attacks.Rejects(table[row]) || serves.Rejects(table[row]);
         key.row = row;
