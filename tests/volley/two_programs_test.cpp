@@ -55,13 +55,15 @@ protected:
 TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
 {
     PutTeam();
+    Put("tigers.bak", Bytes("tigers.tm"));
     Put("backup/tigers.tm", "Old|2025|2|\r\n|||\r\n");
     StartOther();
     Start();
     const QByteArray team = Bytes("tigers.tm");
     const QString refusal = Path("tigers.tm") + " is open in another program.\r\rClose it there first.";
 
-    // Opening, deleting and restoring over the team stop at the message, before a file is touched.
+    // Opening, deleting and restoring over the team stop at the message, before a file is touched. The backup shares
+    // the team's player files and matches.
     ExpectFileDialog("tigers.tm");
     ExpectMessage(refusal);
     Menu("menuOpenFile");
@@ -69,6 +71,10 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
     EXPECT_TRUE(IsEnabled("menuOpenFile"));
     EXPECT_EQ(Text("Mainmenu"), "VexloStats");
     EXPECT_THAT(Text("OpenFileList"), Not(Holds("tigers.tm")));
+    ExpectFileDialog("tigers.bak");
+    ExpectMessage(Path("tigers.bak") + " is open in another program.");
+    Menu("menuOpenFile");
+    EXPECT_FALSE(Shared().open.has_value());
 
     ExpectFileDialog("tigers.tm");
     ExpectMessage(refusal);
@@ -94,6 +100,9 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
 TEST_F(TwoProgramsTest, TheLockIsNoFileOfTheTeamAndGoesWhenTheTeamCloses)
 {
     PutTeam();
+    ExpectMessage("Problem or cannot locate file " + Path() + " lions.tm");
+    Start(Path("lions.tm"));
+    EXPECT_FALSE(Has(".lions.lock"));
     Start(Path("tigers.tm"));
     ASSERT_TRUE(Has(".tigers.lock"));
 
