@@ -5,6 +5,7 @@
 #include "frame/errors.h"
 #include "frame/file_dialog.h"
 #include "frame/progress.h"
+#include "frame/team_commands.h"
 
 #include <QDir>
 
@@ -63,6 +64,10 @@ void BackupCommands::Restore()
         if (SamePath(team.teamFolder, target))
             return Warn("You cannot restore a file from the current drive.");
         const QString replaced = target + team.TeamBaseName() + ".tm";
+        // Held until the copy ends, so that what another program has open is not replaced under it.
+        const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), TeamFiles::At(replaced));
+        if (!lock)
+            return;
         if (Look(replaced) &&
             !AskOkCancel(shell_.Widget(),
                          replaced + "  currently exists and will be overwritten \r\rOk to replace team ?"))

@@ -35,6 +35,25 @@ std::optional<OpenTeam> ReadTeam(const TeamFiles& files, QDate today)
 
 } // namespace
 
+std::optional<TeamLock> LockOrRefuse(QWidget* parent, const TeamFiles& files)
+{
+    std::variant<TeamLock, TeamInUse> lock = LockTeam(files);
+    if (auto* taken = std::get_if<TeamLock>(&lock))
+        return std::move(*taken);
+    const TeamInUse& inUse = std::get<TeamInUse>(lock);
+    QString text = files.TeamPath() + " is open in another program";
+    if (inUse.host.isEmpty()) {
+        text += ".\r\rClose it there first.";
+    } else {
+        text += " on " + inUse.host +
+                ".\r\rClose it there first. Should that program have ended without closing it, "
+                "open the team once on " +
+                inUse.host + ", or delete the file " + inUse.lockPath + ".";
+    }
+    ShowMessage(parent, text);
+    return std::nullopt;
+}
+
 bool TeamCommands::MustCloseFirst() const
 {
     if (workspace_.open)
@@ -106,6 +125,10 @@ void TeamCommands::OpenTeamFile(const QString& path)
 {
     const Hourglass hourglass;
     const TeamFiles files = TeamFiles::At(Locate(path));
+    // Before a file is read or a player given a file: what another program has open is not touched.
+    std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), files);
+    if (!lock)
+        return shell_.ShowAboutBox();
     std::optional<OpenTeam> open = ReadTeam(files, shell_.Today());
     if (!open) {
         ShowMessage(shell_.Widget(), "Problem or cannot locate file " + files.teamFolder + u' ' + files.teamFileName +
@@ -113,6 +136,7 @@ void TeamCommands::OpenTeamFile(const QString& path)
         return shell_.ShowAboutBox();
     }
 
+    open->lock = std::move(*lock);
     workspace_.open = std::move(open);
     workspace_.teamFolder = files.teamFolder;
     workspace_.settings.game.ownOpponentList = StoredFlag(SameText(files.teamFileName, u"sample.tm") ? "1" : "0");
@@ -166,10 +190,13 @@ void TeamCommands::Delete()
     if (!choice)
         return;
     workspace_.teamFolder = choice->folder;
-    if (AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
+    const TeamFiles files{choice->folder, choice->name};
+    // Held until the files are gone, so that no program opens the team halfway through.
+    if (const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), files);
+        lock && AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
         shell_.Status().SetStatusLine("Removing file " + choice->Path());
         Job job(shell_.Status(), Job::Cancel::None);
-        DeleteTeamFiles({choice->folder, choice->name}, job.Steps());
+        DeleteTeamFiles(files, job.Steps());
     }
     shell_.Status().SetStatusLine({});
 }

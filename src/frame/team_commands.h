@@ -6,6 +6,9 @@
 
 namespace volley {
 
+/// The lock of the team's files, or nothing after a message that another program has the team open.
+std::optional<TeamLock> LockOrRefuse(QWidget* parent, const TeamFiles& files);
+
 class TeamCommands {
 public:
     TeamCommands(Workspace& workspace, Shell& shell) : workspace_(workspace), shell_(shell) {}

@@ -9,6 +9,7 @@
 #include "core/stats/report_definition.h"
 #include "core/team/team.h"
 #include "core/team/team_files.h"
+#include "core/team/team_lock.h"
 
 #include <optional>
 
@@ -19,6 +20,7 @@ struct OpenTeam {
     Team team;
     TeamFiles files;
     bool teamChanged = false; ///< `team` differs from its file.
+    TeamLock lock;            ///< Dropped when the team closes.
 };
 
 struct Workspace {

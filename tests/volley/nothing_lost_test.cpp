@@ -254,7 +254,9 @@ private:
     /// The team and its last match open without a complaint. Each state of its files is tried once.
     void ExpectSoundTeam()
     {
-        if (!opened_.insert(TeamData(Snapshot())).second)
+        // A team deleted whole, up to the lock that it was deleted under, is no team to open.
+        const Files team = TeamData(Snapshot());
+        if (!team.contains("tigers.tm") || !opened_.insert(team).second)
             return;
         InCopy([this] {
             Start(Path("tigers.tm"));
@@ -313,6 +315,13 @@ private:
         const Files now = Snapshot();
         for (const auto& [name, bytes] : now) {
             if (!old_.contains(name))
+                QFile::remove(Path(name));
+        }
+        // The lock of a team that a killed copy held would be taken over at the next opening, by operations that a
+        // sound run does not make.
+        const QByteArray ours = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+        for (const QString& name : QDir(Path()).entryList({".*.lock"}, QDir::Files | QDir::Hidden)) {
+            if (!Bytes(name).startsWith(ours))
                 QFile::remove(Path(name));
         }
         for (const auto& [name, bytes] : old_) {

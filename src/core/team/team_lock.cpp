@@ -1,0 +1,66 @@
+#include "core/team/team_lock.h"
+
+#include "core/files/files.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+namespace volley {
+namespace {
+
+bool IsThisMachine(const QString& host)
+{
+    return host.isEmpty() || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+/// Whether a lock that Qt takes for held is held by no program all the same: one whose writing its program's end, or a
+/// failing disk, cut short (each line of a lock is ended, the last too), and one of this very program, which never asks
+/// for the lock of a team that it holds, and so failed to remove it.
+bool IsLeftBehind(const QLockFile& file)
+{
+    try {
+        const std::optional<QByteArray> bytes = ReadBytesIfPresent(file.fileName());
+        if (bytes && !bytes->endsWith('\n'))
+            return true;
+    } catch (const FileError&) {
+        return false;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return file.getLockInfo(&pid, &host, &app) && pid == QCoreApplication::applicationPid() && IsThisMachine(host);
+}
+
+} // namespace
+
+QString LockPath(const TeamFiles& files)
+{
+    return files.teamFolder + u'.' + files.TeamBaseName().toLower() + ".lock";
+}
+
+std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files)
+{
+    auto file = std::make_unique<QLockFile>(LockPath(files));
+    // A team stays open for hours, and a laptop that sleeps cannot keep its lock fresh: age alone makes no lock stale.
+    // A lock from this machine is stale once its program has ended; one from another machine stays until that
+    // program drops it, or the coach removes it.
+    file->setStaleLockTime(0);
+    if (!file->tryLock() && file->error() == QLockFile::LockFailedError && IsLeftBehind(*file)) {
+        file->removeStaleLockFile();
+        file->tryLock();
+    }
+    if (file->isLocked())
+        return TeamLock(std::move(file));
+    if (file->error() != QLockFile::LockFailedError) {
+        // A folder where no file can be made takes no save either; one that is not there leaves the reading to say so.
+        return TeamLock();
+    }
+    TeamInUse inUse{.lockPath = LockPath(files)};
+    qint64 pid = 0;
+    QString app;
+    if (file->getLockInfo(&pid, &inUse.host, &app) && IsThisMachine(inUse.host))
+        inUse.host.clear();
+    return inUse;
+}
+
+} // namespace volley
