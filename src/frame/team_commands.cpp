@@ -169,7 +169,12 @@ void TeamCommands::Delete()
     if (AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
         shell_.Status().SetStatusLine("Removing file " + choice->Path());
         Job job(shell_.Status(), Job::Cancel::None);
-        DeleteTeamFiles({choice->folder, choice->name}, job.Steps());
+        Attempt(
+            shell_.Widget(),
+            [&] {
+                DeleteTeamFiles({choice->folder, choice->name}, job.Steps());
+            },
+            "No file was deleted.");
     }
     shell_.Status().SetStatusLine({});
 }
