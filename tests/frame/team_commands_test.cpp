@@ -252,6 +252,21 @@ TEST_F(BackupTest, EveryFailureIsReportedAndLeadsBackToTheDialog)
     EXPECT_FALSE(IsShown("frmStatus"));
 }
 
+TEST_F(BackupTest, ATeamWithoutAMatchFileIsBackedUpWithTheRestWithoutAWord)
+{
+    // An older backup of the team, from before its matches were deleted.
+    Put("safe/tigers.GAM", "one\r\n");
+    Put("safe/tigers.def", "one\r\n");
+    QFile::remove(Path("tigers.gam"));
+    ExpectBackupTo("safe");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_2");
+    EXPECT_EQ(ListFiles(Path("safe")),
+              QStringList({"other", "tigers.1", "tigers.101", "tigers.2", "tigers.3", "tigers.tm", "types.dat"}));
+    EXPECT_EQ(Bytes("safe/tigers.101"), "one\r\ntwo\r\n");
+    EXPECT_EQ(Bytes("safe/tigers.tm"), Bytes("tigers.tm"));
+}
+
 #ifndef Q_OS_WIN
 /// While it lives, no file can grow beyond `size` bytes: the disk is as good as full.
 class FullDisk {
