@@ -322,6 +322,24 @@ TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
 }
 #endif
 
+TEST_F(BackupTest, AFailureWhileTheCopiesArePutInPlaceSaysThatOnlySomeWereReplaced)
+{
+    // Once every file is copied, something takes the name of one of them.
+    auto* once = new QObject(&Frame().Status());
+    QObject::connect(&Frame().Status(), &ProgressWindow::Stepped, once, [this, once](int, const QString& step) {
+        if (step.contains("weather.dat")) {
+            delete once;
+            Obstruct("safe/tigers.2");
+        }
+    });
+    ExpectBackupTo("safe");
+    ExpectMessage(ErrorText(ErrorNumber::PathAccess) + "\r\rOnly some of the files in safe were replaced.  Copy the "
+                                                       "team again to replace them all.");
+    ExpectFileDialog({});
+    Menu("menuBackupA_2");
+    EXPECT_EQ(Bytes("safe/tigers.1"), Bytes("tigers.1"));
+}
+
 TEST_F(BackupTest, CancelCountsOnlyWhenConfirmed)
 {
     for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
