@@ -93,7 +93,13 @@ void BackupCommands::WithChosenTeam(const QString& title, const QString& folder,
     workspace_.dialogFolder = workspace_.teamFolder;
     while (const std::optional<FileChoice> choice = ShowOpenDialog(shell_, {title, "*.TM", folder})) {
         workspace_.dialogFolder = choice->folder;
-        if (Attempt(shell_.Widget(), [&] { action({choice->folder, choice->name}); }))
+        outcome_.clear();
+        if (Attempt(
+                shell_.Widget(),
+                [&] {
+                    action({choice->folder, choice->name});
+                },
+                outcome_))
             return;
     }
 }
@@ -104,10 +110,23 @@ void BackupCommands::Copy(const TeamFiles& team, const QString& folder, const QS
     const auto cancels = [this] { return AskYesNo(shell_.Widget(), "Ok to Cancel Backup"); };
     if (!job.Step(0, prefix + team.TeamBaseName()) && cancels())
         return;
+    // The folder's files are replaced only once all are copied, so that a failure or a Cancel leaves it as it was.
+    FileSet copies;
+    outcome_ = "Nothing in " + folder + " was replaced.";
     for (const FileCopy& copy : PlanTeamCopy(team, folder)) {
         if (!job.Step(copy.percent, prefix + copy.from) && !copy.optional && cancels())
             return;
-        copy.Run();
+        copy.Run(copies);
+    }
+    for (const QString& stale : StaleTeamFiles(team, folder))
+        copies.Remove(stale);
+    try {
+        copies.Commit();
+    } catch (const FileError&) {
+        if (copies.HasReplaced())
+            outcome_ =
+                "Only some of the files in " + folder + " were replaced.  Copy the team again to replace them all.";
+        throw;
     }
     Job(shell_.Status(), Job::Cancel::None).Step(100, prefix + " complete");
     ShowMessage(shell_.Widget(), "Copy Complete!", {.icon = QMessageBox::Information});

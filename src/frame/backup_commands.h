@@ -26,6 +26,8 @@ private:
 
     Workspace& workspace_;
     Shell& shell_;
+    /// What a failure of the running command leaves in the target folder.
+    QString outcome_;
 };
 
 } // namespace volley

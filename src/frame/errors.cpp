@@ -52,11 +52,12 @@ QString ErrorText(ErrorNumber number)
            "on the volleyball icon and choose [Run as Administrator]";
 }
 
-void ShowErrorMessage(QWidget* parent, ErrorNumber number)
+void ShowErrorMessage(QWidget* parent, ErrorNumber number, const QString& outcome)
 {
     const QString title =
         "Warning ! Error # " + SignedNumber(static_cast<int>(number)) + " encountered during execution";
-    ShowMessage(parent, ErrorText(number), {title, QMessageBox::Warning});
+    const QString text = ErrorText(number);
+    ShowMessage(parent, outcome.isEmpty() ? text : text + "\r\r" + outcome, {title, QMessageBox::Warning});
 }
 
 void ShowDialogFailure(QWidget* parent, const QString& title)
@@ -64,15 +65,15 @@ void ShowDialogFailure(QWidget* parent, const QString& title)
     ShowMessage(parent, "Out of memory.  Can't load dialog.", {title});
 }
 
-bool Attempt(QWidget* parent, const std::function<void()>& command)
+bool Attempt(QWidget* parent, const std::function<void()>& command, const QString& outcome)
 {
     try {
         command();
         return true;
     } catch (const FileError& error) {
-        ShowErrorMessage(parent, error.Number());
+        ShowErrorMessage(parent, error.Number(), outcome);
     } catch (const std::bad_alloc&) {
-        ShowErrorMessage(parent, ErrorNumber::OutOfMemory);
+        ShowErrorMessage(parent, ErrorNumber::OutOfMemory, outcome);
     }
     return false;
 }

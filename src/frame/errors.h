@@ -11,13 +11,15 @@ namespace volley {
 
 QString ErrorText(ErrorNumber number);
 
-void ShowErrorMessage(QWidget* parent, ErrorNumber number);
+/// `outcome`, when there is one, follows the error's text as a paragraph of its own and says what the failure left.
+void ShowErrorMessage(QWidget* parent, ErrorNumber number, const QString& outcome = {});
 
 /// Says that there was no memory for a dialog.
 void ShowDialogFailure(QWidget* parent, const QString& title);
 
-/// Runs `command`, reporting a FileError or a lack of memory. False when it failed.
-bool Attempt(QWidget* parent, const std::function<void()>& command);
+/// Runs `command`, reporting a FileError or a lack of memory with `outcome` as it stands then, which the command may
+/// change as it goes. False when it failed.
+bool Attempt(QWidget* parent, const std::function<void()>& command, const QString& outcome = {});
 
 /// The lines of a file that need not exist: none when it is missing. One that is there but cannot be read has none
 /// either, once its error number has been reported.

@@ -196,7 +196,8 @@ void TeamCommands::Delete()
         lock && AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
         shell_.Status().SetStatusLine("Removing file " + choice->Path());
         Job job(shell_.Status(), Job::Cancel::None);
-        DeleteTeamFiles(files, job.Steps());
+        Attempt(
+            shell_.Widget(), [&] { DeleteTeamFiles(files, job.Steps()); }, "No file was deleted.");
     }
     shell_.Status().SetStatusLine({});
 }

@@ -56,11 +56,7 @@ void MergeCommand::Merge()
     context_.hints.Show("Select a file to Merge in stat viewer");
     document_.BecomeFirstPage();
     view_.Tabs().SetTitles({});
-    if (!adding) {
-        WriteLines(document_.PagePath(PlayersPage), {});
-        WriteLines(document_.PagePath(UnusedPage), {});
-    }
-    WritePages();
+    WritePages(!adding);
     view_.Tabs().SetTitles({"Player Stats", "Team Totals", std::nullopt, "League Standings"});
     MergeChosenFiles();
     if (context_.workspace.definition.Has(ReportOption::AutoAdjustGrid))
@@ -174,10 +170,17 @@ void MergeCommand::MergeFile(const QString& path)
         throw FileError(*team.failure, path);
 }
 
-void MergeCommand::WritePages() const
+void MergeCommand::WritePages(bool anew) const
 {
-    WriteLines(document_.PagePath(TotalsPage), FormatPage(merge_->Totals()));
-    WriteLines(document_.PagePath(StandingsPage), FormatPage(merge_->Standings()));
+    // A merge that goes on from these pages finds in both the same teams, and never a page of the report before it.
+    FileSet pages;
+    if (anew) {
+        pages.Write(document_.PagePath(PlayersPage), {});
+        pages.Write(document_.PagePath(UnusedPage), {});
+    }
+    pages.Write(document_.PagePath(TotalsPage), {EncodeLines(FormatPage(merge_->Totals()))});
+    pages.Write(document_.PagePath(StandingsPage), {EncodeLines(FormatPage(merge_->Standings()))});
+    pages.Commit();
 }
 
 } // namespace volley

@@ -24,7 +24,8 @@ private:
     bool StartAdding(const ReportDefinition& definition);
     void MergeChosenFiles();
     void MergeFile(const QString& path);
-    void WritePages() const;
+    /// `anew` also empties the players' page and the page that a merge leaves unused, as a new merge does.
+    void WritePages(bool anew = false) const;
 
     ViewerContext context_;
     ReportView& view_;

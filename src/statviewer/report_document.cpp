@@ -173,13 +173,16 @@ void ReportDocument::Split(const std::vector<PageText>& pages)
 {
     pageFolder_ = context_.workspace.teamFolder;
     PageTabs::Titles titles;
+    // Never the pages of one report beside those of another.
+    FileSet files;
     for (int page = 0; page < MaxPages; ++page) {
         const PageText text = page < std::ssize(pages) ? pages[page] : PageText{};
-        WriteLines(PagePath(page), text.lines);
+        files.Write(PagePath(page), {EncodeLines(text.lines)});
         const bool withoutPlayers = page > 0 && page < MaxPages - 1 && HasOnlyTotals(text);
         if (!withoutPlayers && !text.EndsAtTitle())
             titles[page] = text.title;
     }
+    files.Commit();
     view_.Tabs().SetTitles(titles);
 }
 

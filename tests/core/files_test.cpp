@@ -151,6 +151,54 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
 }
 
+TEST_F(FilesTest, ASetOfFilesIsPutInPlaceOnlyWhenAllAreWritten)
+{
+    const struct {
+        const char* failure;
+        std::function<void(FileSet&)> fail;
+        bool replaces;
+    } failures[] = {
+        {"a write", [this](FileSet& set) { set.Write(Path("missing/c"), {"new\r\n"}); }, false},
+        {"a removal",
+         [this](FileSet& set) {
+             Obstruct("gone");
+             set.Remove(Path("gone"));
+         },
+         false},
+        {"the first rename", [this](FileSet&) { Obstruct("a"); }, false},
+        {"a later rename", [this](FileSet&) { Obstruct("b"); }, true},
+    };
+    for (const auto& [failure, fail, replaces] : failures) {
+        for (const char* name : {"a", "b", "gone"})
+            Put(name, "old\r\n");
+        FileSet set;
+        const auto failed = FailureOf([&] {
+            set.Write(Path("a"), {"new\r\n"});
+            set.Remove(Path("gone"));
+            set.Write(Path("b"), {"new\r\n"});
+            fail(set);
+            set.Commit();
+        });
+        EXPECT_TRUE(failed) << failure;
+        EXPECT_EQ(set.HasReplaced(), replaces) << failure;
+        for (const char* name : {"a", "b", "gone"}) {
+            if (Has(name) && !QFileInfo(Path(name)).isDir())
+                EXPECT_EQ(Bytes(name), replaces && name == std::string_view("a") ? "new\r\n" : "old\r\n") << failure;
+            else
+                Unobstruct(name);
+        }
+        EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b", "gone"})) << failure << ": a draft is left";
+    }
+
+    FileSet set;
+    set.Write(Path("a"), {"new\r\n"});
+    set.Remove(Path("gone"));
+    set.Remove(Path("never there"));
+    set.Commit();
+    EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b"}));
+    EXPECT_EQ(Bytes("a"), "new\r\n");
+}
+
 #ifndef Q_OS_WIN
 unsigned ModeOf(const QString& path)
 {
@@ -193,7 +241,9 @@ TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
         {"backup of the team file", "tigers.tm", "tigers.bak", [&] { SaveTeamFile({}, tigers); }},
         {"backup or restore", "tigers.1", "safe/tigers.1",
          [&] {
-             FileCopy{Path("tigers.1"), Path("safe/tigers.1"), 5, false}.Run();
+             FileSet copies;
+             FileCopy{Path("tigers.1"), Path("safe/tigers.1"), 5, false}.Run(copies);
+             copies.Commit();
          }},
         {"league disk copy", "tigers.lea", "safe/tigers.lea", [&] { CopyLeagueFile(tigers, Path("safe/")); }},
     };

@@ -1,9 +1,14 @@
+#include "frame/errors.h"
 #include "frame/progress.h"
 #include "support/app_test.h"
 
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
+
+#include <map>
 
 namespace volley {
 namespace {
@@ -141,7 +146,7 @@ TEST_F(TeamCommandsTest, DeleteTakesTheCompanionFilesOnlyWithTheTeamFileItself)
         EXPECT_EQ(Has(name), others.contains(name)) << qPrintable(name);
 }
 
-TEST_F(TeamCommandsTest, AFileThatWillNotBeDeletedIsReported)
+TEST_F(TeamCommandsTest, AFileThatWillNotBeDeletedIsReportedAndKeepsTheWholeTeam)
 {
     PutTeam();
     Put("tigers.def", "");
@@ -149,10 +154,10 @@ TEST_F(TeamCommandsTest, AFileThatWillNotBeDeletedIsReported)
     Start();
     ExpectFileDialog("tigers.tm");
     ExpectMessage("OK to Delete Team");
-    ExpectError(ErrorNumber::PathAccess);
+    ExpectMessage(ErrorText(ErrorNumber::PathAccess) + "\r\rNo file was deleted.");
     Menu("menuDelete");
-    EXPECT_FALSE(Has("tigers.def"));
-    EXPECT_TRUE(Has("tigers.tm")) << "to be chosen again";
+    EXPECT_EQ(ListFiles(Path(), "tigers.*"),
+              QStringList({"tigers.1", "tigers.2", "tigers.3", "tigers.def", "tigers.tm"}));
     EXPECT_FALSE(IsShown("frmStatus"));
 }
 
@@ -247,6 +252,94 @@ TEST_F(BackupTest, EveryFailureIsReportedAndLeadsBackToTheDialog)
     EXPECT_FALSE(IsShown("frmStatus"));
 }
 
+TEST_F(BackupTest, ATeamWithoutAMatchFileIsBackedUpWithTheRestWithoutAWord)
+{
+    // An older backup of the team, from before its matches were deleted.
+    Put("safe/tigers.GAM", "one\r\n");
+    Put("safe/tigers.def", "one\r\n");
+    QFile::remove(Path("tigers.gam"));
+    ExpectBackupTo("safe");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_2");
+    EXPECT_EQ(ListFiles(Path("safe")),
+              QStringList({"other", "tigers.1", "tigers.101", "tigers.2", "tigers.3", "tigers.tm", "types.dat"}));
+    EXPECT_EQ(Bytes("safe/tigers.101"), "one\r\ntwo\r\n");
+    EXPECT_EQ(Bytes("safe/tigers.tm"), Bytes("tigers.tm"));
+}
+
+#ifndef Q_OS_WIN
+/// While it lives, no file can grow beyond `size` bytes: the disk is as good as full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size)
+    {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{size, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit usual_{};
+};
+
+TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
+{
+    // Last week's backup, and matches that the room left cannot hold.
+    Put("safe/tigers.tm", "old\r\n");
+    Put("safe/tigers.1", "old\r\n");
+    Put("tigers.gam", QByteArray(200, 'x'));
+    const QString diskFull = ErrorText(ErrorNumber::DiskFull) + "\r\rNothing in ";
+    ExpectBackupTo("safe");
+    ExpectMessage(diskFull + "safe was replaced.");
+    ExpectFileDialog({});
+    {
+        const FullDisk full(100);
+        Menu("menuBackupA_2");
+    }
+    EXPECT_EQ(ListFiles(Path("safe")), QStringList({"other", "tigers.1", "tigers.tm"}));
+    EXPECT_EQ(Bytes("safe/tigers.tm"), "old\r\n");
+    EXPECT_EQ(Bytes("safe/tigers.1"), "old\r\n");
+
+    std::map<QString, QByteArray> team;
+    for (const QString& name : ListFiles(Path()))
+        team[name] = Bytes(name);
+    Put("safe/tigers.gam", QByteArray(200, 'y'));
+    ExpectFileDialog("safe/tigers.tm");
+    ExpectMessage("currently exists and will be overwritten");
+    ExpectMessage("Ok to restore");
+    ExpectMessage(diskFull + Path() + " was replaced.");
+    ExpectFileDialog({});
+    {
+        const FullDisk full(100);
+        Menu("menuBackupA_3");
+    }
+    for (const QString& name : ListFiles(Path()))
+        EXPECT_EQ(Bytes(name), team[name]) << qPrintable(name);
+    EXPECT_EQ(ListFiles(Path()).size(), team.size());
+}
+#endif
+
+TEST_F(BackupTest, AFailureWhileTheCopiesArePutInPlaceSaysThatOnlySomeWereReplaced)
+{
+    // Once every file is copied, something takes the name of one of them.
+    auto* once = new QObject(&Frame().Status());
+    QObject::connect(&Frame().Status(), &ProgressWindow::Stepped, once, [this, once](int, const QString& step) {
+        if (step.contains("weather.dat")) {
+            delete once;
+            Obstruct("safe/tigers.2");
+        }
+    });
+    ExpectBackupTo("safe");
+    ExpectMessage(ErrorText(ErrorNumber::PathAccess) + "\r\rOnly some of the files in safe were replaced.  Copy the "
+                                                       "team again to replace them all.");
+    ExpectFileDialog({});
+    Menu("menuBackupA_2");
+    EXPECT_EQ(Bytes("safe/tigers.1"), Bytes("tigers.1"));
+}
+
 TEST_F(BackupTest, CancelCountsOnlyWhenConfirmed)
 {
     for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
@@ -256,8 +349,10 @@ TEST_F(BackupTest, CancelCountsOnlyWhenConfirmed)
         if (answer == QMessageBox::No)
             ExpectMessage("Copy Complete!");
         Menu("menuBackupA_2");
-        EXPECT_TRUE(Has("safe/tigers.1"));
-        EXPECT_EQ(Has("safe/tigers.3"), answer == QMessageBox::No);
+        const QStringList copied{"other",    "tigers.1",   "tigers.101", "tigers.2",
+                                 "tigers.3", "tigers.GAM", "tigers.tm",  "types.dat"};
+        EXPECT_EQ(ListFiles(Path("safe")), answer == QMessageBox::Yes ? QStringList{"other"} : copied)
+            << "a Cancel copies nothing";
     }
 }
 

@@ -99,6 +99,16 @@ TEST_F(LoadingTest, OpenStopsUnlessTheEditedReportIsSavedOrGivenUp)
     EXPECT_EQ(open(QMessageBox::No), "Other");
 }
 
+TEST_F(LoadingTest, ThePageFilesOfAReportAreWrittenAsOneChange)
+{
+    ShowReport(ThreePages);
+    const QByteArray first = Bytes("PAGE1");
+    Obstruct("PAGE3");
+    ExpectError(ErrorNumber::PathAccess);
+    ShowReport(OnePage, "pageant.sts");
+    EXPECT_EQ(Bytes("PAGE1"), first) << "a page of one report beside those of another";
+}
+
 TEST_F(LoadingTest, AFailedLoadShowsWhatItCanAndNamesNoFile)
 {
     ExpectError(ErrorNumber::PastEndOfFile);

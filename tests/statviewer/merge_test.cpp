@@ -178,6 +178,36 @@ TEST_F(MergeTest, ACancelledMergeLeavesABlankReportThatOverwritesNothing)
     EXPECT_EQ(Lines("tigers.sts"), LinesOf(OnePage));
 }
 
+TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
+{
+    ExpectNewMerge();
+    ExpectFile("a.lea");
+    ExpectDialog("frmCmnDlg", [this] {
+        Obstruct("PAGE4");
+        Fill("txtOpenFile", "b.lea");
+        Click("cmdOpenOK");
+    });
+    ExpectMessage("OK to Merge File " + Path("b.lea"));
+    ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    ExpectError(ErrorNumber::PathAccess);
+    Menu("mnuOpen_3");
+    EXPECT_TRUE(Bytes("PAGE2").contains("Aces"));
+    EXPECT_FALSE(Bytes("PAGE2").contains("Blue")) << "the totals hold a team that the standings lack";
+}
+
+TEST_F(MergeTest, ANewMergeEmptiesThePagesOfTheReportBeforeItAsOneChange)
+{
+    ShowReport(ThreePages);
+    const QByteArray first = Bytes("PAGE1");
+    Obstruct("PAGE4");
+    ExpectMessage("Do you want to clear the current stat report ?", QMessageBox::Yes);
+    ExpectNewMerge();
+    ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    ExpectError(ErrorNumber::PathAccess);
+    Menu("mnuOpen_3");
+    EXPECT_EQ(Bytes("PAGE1"), first);
+}
+
 TEST_F(MergeTest, ADamagedFileEndsTheMergeAndKeepsWhatCameBefore)
 {
     Put("b.lea", " 999,\r\n");

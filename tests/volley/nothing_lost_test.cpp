@@ -33,6 +33,9 @@ const QStringList Dispensable{"tigers.bak"};
 /// file keeps them for the next opening.
 const QStringList CompletedLater{"opponent.dat"};
 
+/// The files of the team itself.
+const QString TeamFileNames = R"(^tigers\.(tm|GAM|def|\d+)$)";
+
 /// Files that many commands read, and some write when they find them missing.
 const QStringList SharedLists{"opponent.dat", "types.dat",  "fields.dat",   "weather.dat",
                               "position.dat", "attack.dat", "headings.inf", "STATORD.INF"};
@@ -51,6 +54,10 @@ struct Command {
     /// A report that a failure, once told, may leave as the beginning of what a sound disk gives, up to a line's end.
     /// The Stat Viewer then shows the report file as it stands, whose first page file is the same.
     bool cutShort = false;
+    /// The files, of those that the command writes or removes, that are one change: after a failure or a kill they are
+    /// all old or all new. Only while they are put in place, one rename after another once all are written, can they
+    /// be some old and some new.
+    QString set = {};
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -154,7 +161,11 @@ protected:
         }
         questions_ = asked_;
         new_ = Snapshot();
+        FindRenames();
         opened_ = {TeamData(old_)};
+        // A team that is deleted is not to be opened.
+        if (!new_.contains("tigers.tm"))
+            opened_.insert(TeamData(new_));
         ASSERT_FALSE(reported_);
         ASSERT_FALSE(Same(old_, new_, GetParam().target));
         for (const QString& name : SharedLists) {
@@ -179,6 +190,7 @@ protected:
                     EXPECT_THAT(asked_, testing::Contains(question)) << "not asked without a word of a failure";
             }
             ExpectWholeFiles();
+            ExpectWholeSet(operation, run);
             const QStringList unstored = Unstored();
             if (unstored.isEmpty())
                 return;
@@ -196,6 +208,7 @@ protected:
         Restore();
         EXPECT_FALSE(InCopy([&] { RunWithFault(operation, Fault::Kill); })) << "never killed";
         ExpectWholeFiles();
+        ExpectWholeSet(operation, 1);
         ExpectSoundTeam();
     }
 
@@ -233,6 +246,54 @@ private:
             EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name) || IsLeftByAFailure(now, name))
                 << qPrintable(name) << " is neither old nor new";
         }
+    }
+
+    /// The names of the set, as they stand in the folder.
+    std::set<QString> SetNames() const
+    {
+        const QRegularExpression set(GetParam().set);
+        std::set<QString> names = Touched();
+        std::erase_if(names, [&set](const QString& name) { return !name.contains(set); });
+        return names;
+    }
+
+    /// Learns where the set's files are put in place. Every byte of them is written, and flushed, before the first.
+    void FindRenames()
+    {
+        if (GetParam().set.isEmpty())
+            return;
+        const QString folder = QDir(Path()).canonicalPath() + u'/';
+        const std::set<QString> names = SetNames();
+        // A file is put in place by a link or a rename, and one that goes is first renamed to a name of the form that
+        // drafts take, or removed.
+        const auto putsInPlace = [&](const std::string& call, const QString& name) {
+            const bool moves = call == "link" || call == "rename";
+            return (names.contains(name) && (moves || call == "unlink")) || (moves && names.contains(name.chopped(7)));
+        };
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            const auto& [call, path] = operations[place];
+            if (putsInPlace(call, QString::fromStdString(path).remove(folder))) {
+                renames_ = {renames_ ? renames_->first : place, place};
+            } else if (renames_ && (call == "create" || call == "write")) {
+                ADD_FAILURE() << place << ": " << call << ' ' << path << " is written while the set is put in place";
+            }
+        }
+        EXPECT_TRUE(renames_) << "the set is never put in place";
+    }
+
+    /// The set is old or new, unless one of the `run` operations from `first` that went wrong was one of its renames
+    /// after the first.
+    void ExpectWholeSet(std::size_t first, std::size_t run) const
+    {
+        if (GetParam().set.isEmpty() || (renames_ && first + run - 1 > renames_->first && first <= renames_->second))
+            return;
+        Files now = Snapshot();
+        Files old = old_;
+        Files fresh = new_;
+        const std::set<QString> names = SetNames();
+        for (Files* files : {&now, &old, &fresh})
+            std::erase_if(*files, [&names](const auto& file) { return !names.contains(file.first); });
+        EXPECT_TRUE(now == old || now == fresh) << "the set is neither old nor new";
     }
 
     bool IsLeftByAFailure(const Files& now, const QString& name) const
@@ -305,7 +366,7 @@ private:
 
     static Files TeamData(Files files)
     {
-        static const QRegularExpression data(R"(^tigers\.(tm|GAM|def|\d+)$)");
+        static const QRegularExpression data(TeamFileNames);
         std::erase_if(files, [](const auto& file) { return !file.first.contains(data); });
         return files;
     }
@@ -358,6 +419,8 @@ private:
     }
 
     Unpainted unpainted_;
+    /// The first and the last operation that puts a file of the set in place.
+    std::optional<std::pair<std::size_t, std::size_t>> renames_;
     Files old_;
     Files new_;
     std::set<Files> opened_;
@@ -430,9 +493,10 @@ std::vector<Command> NothingLostTest::Commands()
         {"AttackNames", [](Test&) { Click("cmdNewGame"); Choose("cmbAttack", "Other"); },
             [] { Fill("cmbAttack", "Roll\n"); }, "attack.dat"},
         {"NewTeam", closeTeam, menu("menuNew"), "lions.tm", "lions.tm"},
-        {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm"},
-        {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm"},
-        {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm"},
+        {"DeleteTeam", closeTeam, menu("menuDelete"), "tigers.tm", "tigers.tm", false, TeamFileNames},
+        {"Backup", closeTeam, menu("menuBackupA_2"), "safe/tigers.GAM", "tigers.tm", false, "^safe/"},
+        {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm", false,
+            TeamFileNames + "|^(types|fields|weather)\\.dat$"},
         {.name = "SeasonReport", .prepare = [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
             .run = [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, .target = "tigers.sts", .cutShort = true},
         {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},

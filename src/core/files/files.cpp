@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <ranges>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -102,18 +105,51 @@ QByteArray ReadOpen(QFile& file, const QString& path)
     return bytes;
 }
 
-/// Creates or replaces the file in one step. Without a mode of its own, a new file gets the usual one and a rewrite
-/// keeps the one that it had.
-void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mode)
+/// The new version of the file, written whole and flushed, which commit() puts in its place. Without a mode of its
+/// own, a new file gets the usual one and a rewrite keeps the one that it had.
+std::unique_ptr<QSaveFile> Draft(const QString& path, const QByteArray& bytes, std::optional<int> mode)
 {
     // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
-    QSaveFile file(Reach(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    auto file = std::make_unique<QSaveFile>(Reach(path));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(path);
     // Before the first byte, so that no one else can read what goes in.
-    GiveMode(file, mode);
-    if (file.write(bytes) != bytes.size() || !FlushToDisk(file) || !file.commit())
+    GiveMode(*file, mode);
+    if (file->write(bytes) != bytes.size() || !FlushToDisk(*file))
         Fail(path);
+    return file;
+}
+
+/// Creates or replaces the file in one step.
+void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mode)
+{
+    if (!Draft(path, bytes, mode)->commit())
+        Fail(path);
+}
+
+/// Gives the file another name, replacing whatever bears it.
+void Rename(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            error);
+    if (error) {
+        errno = error.default_error_condition().value();
+        Fail(from);
+    }
+}
+
+/// A name beside the file's own that nothing bears, in the form that the drafts of a rewrite take.
+QString HiddenName(const QString& path)
+{
+    constexpr QStringView Letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (;;) {
+        QString name = path + u'.';
+        for (int letter = 0; letter < 6; ++letter)
+            name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
+        if (!Look(name))
+            return name;
+    }
 }
 
 } // namespace
@@ -246,11 +282,16 @@ void WriteCopy(const QString& path, const FileImage& image)
     Replace(path, image.bytes, image.mode);
 }
 
+FileImage ReadLineImage(const QString& path)
+{
+    FileImage image = ReadImage(path);
+    image.bytes = EncodeLines(DecodeLines(View(image.bytes)));
+    return image;
+}
+
 void CopyLines(const QString& from, const QString& to)
 {
-    FileImage image = ReadImage(from);
-    image.bytes = EncodeLines(DecodeLines(View(image.bytes)));
-    WriteCopy(to, image);
+    WriteCopy(to, ReadLineImage(from));
 }
 
 void RemoveFile(const QString& path)
@@ -258,6 +299,52 @@ void RemoveFile(const QString& path)
     // Only a file that is not there needs no removing: a look at it that fails is a failure like any other.
     if (const std::optional<Found> found = Look(path); found && !QFile::remove(found->path))
         Fail(path);
+}
+
+FileSet::FileSet() = default;
+
+FileSet::~FileSet() = default;
+
+void FileSet::Write(const QString& path, const FileImage& image)
+{
+    drafts_.push_back(Draft(path, image.bytes, image.mode));
+}
+
+void FileSet::Remove(const QString& path)
+{
+    if (const std::optional<Found> found = Look(path)) {
+        // A folder is no file to remove, as RemoveFile finds.
+        if (found->IsFolder())
+            throw FileError(ErrorNumber::PathAccess, path);
+        removals_.push_back({found->path, HiddenName(found->path)});
+    }
+}
+
+void FileSet::Commit()
+{
+    // The files to go are first put out of sight, where they can still be brought back.
+    std::size_t hidden = 0;
+    try {
+        for (; hidden < removals_.size(); ++hidden)
+            Rename(removals_[hidden].path, removals_[hidden].hidden);
+        for (const std::unique_ptr<QSaveFile>& draft : drafts_) {
+            if (!draft->commit())
+                Fail(draft->fileName());
+            replaced_ = true;
+        }
+    } catch (const FileError&) {
+        for (const Removal& removal : removals_ | std::views::take(hidden)) {
+            try {
+                Rename(removal.hidden, removal.path);
+            } catch (const FileError&) {
+                // It stays out of sight, whole: no further step of the disk can bring it back either.
+            }
+        }
+        throw;
+    }
+    // Out of sight a file is gone for whoever looks for it, so one that will not go takes nothing from the change.
+    for (const Removal& removal : removals_)
+        QFile::remove(removal.hidden);
 }
 
 void MakeFolder(const QString& path)

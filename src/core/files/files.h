@@ -7,9 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+class QSaveFile;
 
 namespace volley {
 
@@ -46,11 +49,49 @@ FileImage ReadImage(const QString& path);
 /// than the file that it copies, whatever mode the umask or a file that it replaces would give.
 void WriteCopy(const QString& path, const FileImage& image);
 
-/// Copies line by line, each line ended by CR LF, as WriteCopy writes.
+/// The image of the file copied line by line, each line ended by CR LF.
+FileImage ReadLineImage(const QString& path);
+
+/// Copies line by line, as WriteCopy writes.
 void CopyLines(const QString& from, const QString& to);
 
 /// Removes the file if it is there. A look at it that fails throws, as a removal that fails does.
 void RemoveFile(const QString& path);
+
+/// Files written and removed as one change. Each file is written whole where no one sees it, and flushed; only Commit
+/// puts them all in place, one rename after another, when all are written. A failure or a kill before that leaves
+/// every file as it was, and what is not committed goes with the set. No system renames several files at once, so a
+/// failure or a kill among the renames themselves, which need no room on the disk, can leave some files new and the
+/// others old; each is still wholly one or the other.
+class FileSet {
+public:
+    FileSet();
+    ~FileSet();
+    Q_DISABLE_COPY_MOVE(FileSet)
+
+    /// The file is to be created or replaced with the image, as WriteCopy does.
+    void Write(const QString& path, const FileImage& image);
+
+    /// The file is to go, if it is there. A look at it that fails throws.
+    void Remove(const QString& path);
+
+    /// Throws FileError. After a failure the files to go are brought back, so that all stay as they were unless one had
+    /// been replaced already.
+    void Commit();
+
+    /// Whether Commit, failed or not, has put any file in place.
+    bool HasReplaced() const { return replaced_; }
+
+private:
+    struct Removal {
+        QString path;
+        QString hidden;
+    };
+
+    std::vector<std::unique_ptr<QSaveFile>> drafts_;
+    std::vector<Removal> removals_;
+    bool replaced_ = false;
+};
 
 void MakeFolder(const QString& path);
 

@@ -42,34 +42,25 @@ void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
     if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm"))
         return RemoveFile(files.TeamPath());
 
+    FileSet removals;
     const QStringList players = PlayerFileNames(files);
-
-    std::exception_ptr failure;
-    const auto remove = [&failure](const QString& path) {
-        try {
-            RemoveFile(path);
-        } catch (const FileError&) {
-            failure = std::current_exception();
-        }
-    };
     for (int done = 0; const QString& name : players) {
         progress(Percent(++done, players.size()), "Deleting Team Files for " + files.TeamPath());
-        remove(files.teamFolder + name);
+        removals.Remove(files.teamFolder + name);
     }
     progress(100, "Deleting Game Files for " + files.TeamPath());
-    remove(files.MatchPath());
-    remove(files.Path(".def"));
-    // The team file goes last, so that it is there to be chosen again for whatever is left.
-    if (failure)
-        std::rethrow_exception(failure);
-    RemoveFile(files.TeamPath());
+    removals.Remove(files.MatchPath());
+    removals.Remove(files.Path(".def"));
+    // The team file goes last, so that after a kill among the removals it is there to be chosen again.
+    removals.Remove(files.TeamPath());
+    removals.Commit();
 }
 
-void FileCopy::Run() const
+void FileCopy::Run(FileSet& copies) const
 {
     // Only a file that is not there is skipped: a look at it that fails is a failure like any other.
     if (!optional || Look(from))
-        CopyLines(from, to);
+        copies.Write(to, ReadLineImage(from));
 }
 
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder)
@@ -89,6 +80,17 @@ std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder
     add("fields.dat", 98, true);
     add("weather.dat", 99, true);
     return plan;
+}
+
+QStringList StaleTeamFiles(const TeamFiles& files, const QString& folder)
+{
+    const TeamFiles target{FolderPath(folder), files.teamFileName};
+    QStringList names = PlayerFileNames(target) << target.MatchFileName() << target.TeamBaseName() + ".def";
+    const QStringList own = ListNames(files.teamFolder);
+    names.removeIf([&own](const QString& name) { return own.contains(name, Qt::CaseInsensitive); });
+    for (QString& name : names)
+        name.prepend(target.teamFolder);
+    return names;
 }
 
 } // namespace volley

@@ -1,6 +1,7 @@
 // Whole teams on disk: creating one, deleting one, and the files that a backup copies.
 #pragma once
 
+#include "core/files/files.h"
 #include "core/progress.h"
 #include "core/team/team_files.h"
 
@@ -11,8 +12,8 @@ namespace volley {
 /// Throws FileError, also for a name that is empty or that not every system could hold, and for a team that is there.
 void CreateTeamFile(const TeamFiles& files, int year);
 
-/// Removes the chosen file and, only when that is <team>.tm, the team's player files, matches and stat names. One of
-/// these that will not go does not save the others, but is thrown for at the end, and the team file then stays.
+/// Removes the chosen file and, only when that is <team>.tm, the team's player files, matches and stat names, as one
+/// change (FileSet): when one of them will not go, all stay.
 void DeleteTeamFiles(const TeamFiles& files, const Progress& progress);
 
 struct FileCopy {
@@ -22,10 +23,15 @@ struct FileCopy {
     /// The file may be missing. These come last, when it is too late to cancel.
     bool optional;
 
-    void Run() const;
+    /// Adds the copy to the set, which puts it in place with the others.
+    void Run(FileSet& copies) const;
 };
 
 /// What a backup or a restore of the team into `folder` copies, in order.
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder);
+
+/// The team's files in `folder` that the team itself lacks. A copy removes them with the same change, so that the
+/// folder holds the team as it is, without a match file or a player file left from another state of it.
+QStringList StaleTeamFiles(const TeamFiles& files, const QString& folder);
 
 } // namespace volley
