@@ -252,14 +252,23 @@ UserStatNames Statistics::StatNames() const
 
 StatHeadings Statistics::WithHeadingsFile(const StatHeadings& builtIn, const ReportDefinition& definition)
 {
-    try {
-        if (const std::optional<QStringList> lines = ReadLinesIfPresent(HeadingsFile))
-            return definition.Has(ReportOption::UserDefinedHeadings) ? WithUserHeadings(builtIn, *lines) : builtIn;
-    } catch (const FileError&) {
-        if (!AskOkCancel(shell_.Widget(),
+    std::optional<QStringList> lines;
+    // A file that cannot be read is kept as it is, and the built-in headings serve until it reads again.
+    if (!Attempt(shell_.Widget(), [&] { lines = ReadLinesIfPresent(HeadingsFile); }))
+        return builtIn;
+    if (lines) {
+        if (!definition.Has(ReportOption::UserDefinedHeadings))
+            return builtIn;
+        const std::optional<int> damaged = FirstDamagedHeading(*lines);
+        if (!damaged)
+            return WithUserHeadings(builtIn, *lines);
+        // Damage in the first two lines leaves nothing of the file worth asking about.
+        constexpr int AskedFrom = 2;
+        if (*damaged >= AskedFrom &&
+            !AskOkCancel(shell_.Widget(),
                          "Error reading the headings file headings.inf\n\nOK to create a new file now ?",
                          {"Problem with file (headings.inf)"}))
-            return builtIn;
+            return WithUserHeadings(builtIn, *lines, *damaged);
         RemoveFile(HeadingsFile);
     }
 

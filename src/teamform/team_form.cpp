@@ -220,7 +220,8 @@ void TeamForm::Load()
     shell_.Status().SetStatusLine("Loading the Team Form..");
     parentWidget()->move(0, 0);
     fields_->Position().Load(open_.files.teamFolder);
-    CalcTeamRecord();
+    if (const std::optional<ErrorNumber> failure = CountRecord())
+        ShowErrorMessage(this, *failure);
 }
 
 void TeamForm::Appeared()
@@ -265,15 +266,29 @@ bool TeamForm::Copy()
 
 void TeamForm::CalcTeamRecord()
 {
+    // The other callers read the matches themselves next, and tell what fails there.
+    (void)CountRecord();
+}
+
+std::optional<ErrorNumber> TeamForm::CountRecord()
+{
     shell_.Status().SetStatusLine("Calculating team record..");
+    std::optional<ErrorNumber> failure;
     try {
         if (const std::optional<TeamRecord> record =
                 volley::CalcTeamRecord(MatchFile::ReadHeaders(open_.files.MatchPath())))
             header_->ShowRecord(*record);
-    } catch (const FileError&) {
-        // Without a match file to read, the figures stay as they are.
+        else
+            header_->LoseRecord();
+    } catch (const FileError& error) {
+        // A team without matches has no match file, and its figures stay as they are.
+        if (error.Number() != ErrorNumber::FileNotFound) {
+            header_->LoseRecord();
+            failure = error.Number();
+        }
     }
     shell_.Status().SetStatusLine(" <alt><X> to exit form. <tab> or <shift><tab> to move. <shift><alt><?> help");
+    return failure;
 }
 
 void TeamForm::FocusRoster()

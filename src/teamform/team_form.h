@@ -2,11 +2,14 @@
 #pragma once
 
 #include "controls/basics.h"
+#include "core/files/file_error.h"
 #include "frame/shell.h"
 #include "frame/workspace.h"
 
 #include <QBoxLayout>
 #include <QPointer>
+
+#include <optional>
 
 namespace volley {
 
@@ -48,6 +51,8 @@ private:
     QWidget* MakeRosterColumn();
     void ConnectRoster();
     void ChainBoxes();
+    /// The failure of a match file that is there but cannot be read, for the caller to tell.
+    std::optional<ErrorNumber> CountRecord();
 
     void ShowView();
     void OpenCourt();

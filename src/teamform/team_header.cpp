@@ -126,6 +126,11 @@ void TeamHeader::ShowRecord(const TeamRecord& record)
     hasResults_ = record.wins + record.losses + record.ties > 0;
 }
 
+void TeamHeader::LoseRecord()
+{
+    hasResults_ = true;
+}
+
 bool TeamHeader::RequireAttackTypes(int fallback)
 {
     if (IsUsableAttackCount(attackTypes_->text()))

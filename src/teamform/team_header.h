@@ -27,6 +27,9 @@ public:
 
     void ShowPlayerCount(const QString& count);
     void ShowRecord(const TeamRecord& record);
+    /// The match file is there but gives no record: the figures stay as they are, and the caution of fewer attack
+    /// types comes as though the team had results, which it may have.
+    void LoseRecord();
 
     /// True when the number of attack types will do. Otherwise the box gets the focus and `fallback`, or the most
     /// there can be when it held more.

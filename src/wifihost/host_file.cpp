@@ -2,13 +2,16 @@
 
 #include "wifihost/protection.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <type_traits>
 
 namespace quillon {
 namespace {
@@ -36,24 +39,59 @@ const QString& CodePage()
     return characters;
 }
 
-/// An existing file keeps its spelling, whatever its case.
-QString FileName()
+constexpr std::string_view LowerName = "host.dat";
+
+/// Whatever its case. The name may be in any encoding, and is compared as it stands.
+bool IsHostFile(const std::filesystem::path& name)
 {
-    return QDir().entryList({"host.dat"}, QDir::Files).value(0, "host.dat");
+    return std::ranges::equal(name.native(), LowerName, [](auto given, char wanted) {
+        const auto code = static_cast<std::make_unsigned_t<decltype(given)>>(given);
+        return code < 0x80 && std::tolower(code) == wanted;
+    });
 }
 
-QStringList ReadLines()
+struct Found {
+    std::optional<QString> name; ///< As it is spelt. Nothing when the folder holds no such file.
+    std::optional<QString> failure;
+};
+
+/// An existing file keeps its spelling, whatever its case. A folder that cannot be listed is no answer.
+Found Find()
 {
-    QFile file(FileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(".", error), end; !error && entry != end; entry.increment(error)) {
+        if (IsHostFile(entry->path().filename()))
+            return {.name = QString::fromStdString(entry->path().filename().string())};
+    }
+    if (error)
+        return {.failure = QString::fromStdString(error.message())};
+    return {};
+}
+
+struct Read {
+    QStringList lines;
+    std::optional<QString> failure;
+};
+
+/// No lines when the file is not there.
+Read ReadLines()
+{
+    const Found found = Find();
+    if (!found.name)
+        return {.failure = found.failure};
+    QFile file(*found.name);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {.failure = *found.name + ": " + file.errorString()};
     QString text;
-    for (const char byte : file.readAll())
+    for (const char byte : bytes)
         text += CodePage()[static_cast<unsigned char>(byte)];
     QStringList lines = text.split(QRegularExpression("\r\n?|\n"));
     if (lines.last().isEmpty())
         lines.removeLast();
-    return lines;
+    return {.lines = lines};
 }
 
 void WriteLines(const QStringList& lines)
@@ -61,17 +99,28 @@ void WriteLines(const QStringList& lines)
     QByteArray bytes;
     for (const QChar character : lines.join("\r\n").append("\r\n").toStdU16String())
         bytes += static_cast<char>(CodePage().indexOf(character));
-    QSaveFile file(FileName());
+    const Found found = Find();
+    if (found.failure)
+        return;
+    QSaveFile file(found.name.value_or(QString::fromLatin1(LowerName)));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         file.commit();
 }
 
-std::optional<QString> ReadPassword(const QString& line)
+struct StoredPassword {
+    std::optional<QString> text;
+    std::optional<QString> failure;
+};
+
+StoredPassword ReadPassword(const QString& line)
 {
     if (!line.startsWith(ProtectedMark))
-        return line;
-    const auto password = Unprotect(QByteArray::fromBase64(line.mid(ProtectedMark.size()).toLatin1()).toStdString());
-    return password ? std::optional(QString::fromStdString(*password)) : std::nullopt;
+        return {.text = line};
+    const Unprotected password =
+        Unprotect(QByteArray::fromBase64(line.mid(ProtectedMark.size()).toLatin1()).toStdString());
+    if (password.failure)
+        return {.failure = QString::fromStdString(*password.failure)};
+    return {.text = password.secret ? std::optional(QString::fromStdString(*password.secret)) : std::nullopt};
 }
 
 /// The number that begins the line, or 0.
@@ -114,11 +163,14 @@ bool ReadPlace(const QStringList& lines, StoredPlace& place)
 
 HostFile ReadHostFile()
 {
-    const QStringList lines = ReadLines();
-    const std::optional<QString> password = ReadPassword(lines.value(Password));
-    HostFile file;
-    if (password && ReadPlace(lines, file.place))
-        file.credentials = Credentials{lines[HostName], *password};
+    const Read read = ReadLines();
+    if (read.failure)
+        return {.failure = read.failure};
+    const QStringList& lines = read.lines;
+    const StoredPassword password = ReadPassword(lines.value(Password));
+    HostFile file{.failure = password.failure};
+    if (password.text && ReadPlace(lines, file.place))
+        file.credentials = Credentials{lines[HostName], *password.text};
     return file;
 }
 

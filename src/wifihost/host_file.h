@@ -16,6 +16,9 @@ struct HostFile {
     std::optional<Credentials> credentials;
     /// As much as was read before the file ended or failed.
     StoredPlace place;
+    /// Why a file that is there, or the key to its password, could not be read. What it holds may be sound, and
+    /// nothing is to be written over it.
+    std::optional<QString> failure;
 };
 
 HostFile ReadHostFile();

@@ -261,11 +261,17 @@ void HostWindow::LoadSettings(const Credentials& defaults)
     hostName_->setText(credentials.hostName);
     password_->setText(credentials.password);
     placement_.emplace(*this, file.place, [this] { FitInstructions(); });
+    if (file.failure) {
+        keepsFile_ = true;
+        Say("The settings in host.dat could not be read (" + *file.failure +
+            ").  The file is left as it is, and the host name and password are not saved when Quillon closes.");
+    }
 }
 
 void HostWindow::SaveSettings() const
 {
-    WriteHostFile(Typed(), placement_->NormalPlace());
+    if (!keepsFile_)
+        WriteHostFile(Typed(), placement_->NormalPlace());
 }
 
 } // namespace quillon

@@ -44,6 +44,8 @@ private:
     HostedNetwork network_;
     QString supportHost_;
     std::optional<Placement> placement_;
+    /// Set when host.dat is there but could not be read: it is then kept as it is.
+    bool keepsFile_ = false;
 
     QLineEdit* hostName_ = nullptr;
     QLineEdit* password_ = nullptr;

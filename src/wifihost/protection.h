@@ -9,7 +9,13 @@ namespace quillon {
 /// Nothing when this user's key is not to be had.
 std::optional<std::string> Protect(const std::string& secret);
 
-/// Nothing when `sealed` was altered, or protected by another user.
-std::optional<std::string> Unprotect(const std::string& sealed);
+struct Unprotected {
+    /// Nothing when `sealed` was altered, protected by another user, or the key could not be read.
+    std::optional<std::string> secret;
+    /// Why this user's key, which is there, could not be read: the sealed secret may be sound all the same.
+    std::optional<std::string> failure;
+};
+
+Unprotected Unprotect(const std::string& sealed);
 
 } // namespace quillon

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <filesystem>
 #include <sodium.h>
 #include <unistd.h>
 
@@ -33,13 +34,30 @@ QString KeyPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillon/host.key";
 }
 
-std::optional<std::string> ReadKey()
+struct Key {
+    std::optional<std::string> bytes;
+    /// Why a key that is there could not be read.
+    std::optional<std::string> failure;
+};
+
+/// A key that is missing or short is none, and so one that has been altered cannot open anything.
+Key ReadKey()
 {
     QFile file(KeyPath());
     std::string key(KeySize, '\0');
-    if (!file.open(QIODevice::ReadOnly) || file.read(key.data(), KeySize) != KeySize)
-        return std::nullopt;
-    return key;
+    if (file.open(QIODevice::ReadOnly)) {
+        const qint64 read = file.read(key.data(), KeySize);
+        if (read == KeySize)
+            return {.bytes = key};
+        if (read >= 0)
+            return {};
+    } else {
+        std::error_code error;
+        if (std::filesystem::status(QFile::encodeName(file.fileName()).toStdString(), error).type() ==
+            std::filesystem::file_type::not_found)
+            return {};
+    }
+    return {.failure = (QFileInfo(file).fileName() + ": " + file.errorString()).toStdString()};
 }
 
 /// Makes the key unless a whole one exists.
@@ -68,7 +86,7 @@ std::optional<std::string> Protect(const std::string& secret)
     if (sodium_init() < 0)
         return std::nullopt;
     ProvideKey();
-    const std::optional<std::string> key = ReadKey();
+    const std::optional<std::string> key = ReadKey().bytes;
     if (!key)
         return std::nullopt;
 
@@ -78,17 +96,18 @@ std::optional<std::string> Protect(const std::string& secret)
     return sealed;
 }
 
-std::optional<std::string> Unprotect(const std::string& sealed)
+Unprotected Unprotect(const std::string& sealed)
 {
-    const std::optional<std::string> key = ReadKey();
-    if (sodium_init() < 0 || !key || sealed.size() < Overhead)
-        return std::nullopt;
+    const Key key = ReadKey();
+    if (sodium_init() < 0 || !key.bytes || sealed.size() < Overhead)
+        return {.failure = key.failure};
 
     std::string secret(sealed.size() - Overhead, '\0');
     const unsigned char* nonce = Raw(sealed);
-    if (crypto_secretbox_open_easy(Raw(secret), nonce + NonceSize, sealed.size() - NonceSize, nonce, Raw(*key)) != 0)
-        return std::nullopt;
-    return secret;
+    if (crypto_secretbox_open_easy(Raw(secret), nonce + NonceSize, sealed.size() - NonceSize, nonce, Raw(*key.bytes)) !=
+        0)
+        return {};
+    return {.secret = secret};
 }
 
 } // namespace quillon

@@ -25,9 +25,9 @@ std::optional<std::string> Protect(const std::string& secret)
     return Convert(CryptProtectData, secret);
 }
 
-std::optional<std::string> Unprotect(const std::string& sealed)
+Unprotected Unprotect(const std::string& sealed)
 {
-    return Convert(CryptUnprotectData, sealed);
+    return {.secret = Convert(CryptUnprotectData, sealed)};
 }
 
 } // namespace quillon

@@ -149,13 +149,48 @@ TEST_F(ReportSettingsTest, TheNamesAreTheFirstTenLinesAndThoseMissingAreNumbered
     EXPECT_EQ(ReadReportNames(), Numbers(1, 10));
 }
 
-TEST_F(ReportSettingsTest, UserHeadingsAreSplitAtTheFirstCommaAndTheRestStayBuiltIn)
+// Each line is split at its first comma. A stat past the last line has empty headings, and a 53rd line gives nothing.
+TEST_F(ReportSettingsTest, UserHeadingsGoLineByLineToTheFiftyTwoStats)
 {
     const StatHeadings builtIn = BuildStatHeadings(FirstDefinition(), UserStatNames());
-    const StatHeadings own = WithUserHeadings(builtIn, {" P , Put away, hard ", "Swings"});
-    EXPECT_EQ(own[Kills], (StatHeading{"P", "Put away, hard", true}));
-    EXPECT_EQ(own[Attacks], (StatHeading{"Swings", "", true}));
+    const QByteArray lines50 = QByteArray("L,Long\r\n").repeated(50);
+    const struct {
+        QByteArray file;
+        std::vector<std::pair<Stat, std::pair<QString, QString>>> expected;
+    } cases[] = {
+        {" P , Put away, hard \r\nSwings\r\n",
+         {{Kills, {"P", "Put away, hard"}}, {Attacks, {"Swings", ""}}, {AttackErrors, {"", ""}}}},
+        {lines50 + "SA/SE,Ace/Error\r\n",
+         {{Kills, {"L", "Long"}}, {AcesPerError, {"SA/SE", "Ace/Error"}}, {Matches, {"", ""}}}},
+        {lines50 + "F,Fifty\r\nM,Played\r\nX,Beyond\r\nY,Further\r\n",
+         {{AcesPerError, {"F", "Fifty"}}, {Matches, {"M", "Played"}}}},
+        {"", {{Kills, {"", ""}}, {Matches, {"", ""}}}},
+    };
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(file.right(30).toStdString());
+        Put("headings.inf", file);
+        const StatHeadings own = WithUserHeadings(builtIn, ReadLines("headings.inf"));
+        for (const auto& [stat, heading] : expected)
+            EXPECT_EQ(std::pair(own[stat].brief, own[stat].full), heading) << static_cast<int>(stat);
+        EXPECT_FALSE(FirstDamagedHeading(ReadLines("headings.inf")));
+    }
+}
+
+// A NUL in a line that a stat takes is damage, as a crash leaves it; the stats before it keep what their lines say.
+TEST_F(ReportSettingsTest, AHeadingsFileIsDamagedFromItsFirstLineWithANul)
+{
+    const StatHeadings builtIn = BuildStatHeadings(FirstDefinition(), UserStatNames());
+    constexpr char torn[] = "P,Put away\r\nT,Tries\r\nE,Err\0rs\r\n\0\0\0\r\n";
+    Put("headings.inf", QByteArray(torn, sizeof torn - 1));
+    const QStringList lines = ReadLines("headings.inf");
+    ASSERT_EQ(FirstDamagedHeading(lines), 2);
+    const StatHeadings own = WithUserHeadings(builtIn, lines, 2);
+    EXPECT_EQ(own[Attacks], (StatHeading{"T", "Tries", true}));
     EXPECT_EQ(own[AttackErrors], builtIn[AttackErrors]);
+    EXPECT_EQ(own[Matches], builtIn[Matches]);
+
+    Put("headings.inf", QByteArray("P,Put away\r\n").repeated(52) + QByteArray("\0\r\n", 3));
+    EXPECT_FALSE(FirstDamagedHeading(ReadLines("headings.inf"))) << "the 53rd line is not read";
 }
 
 TEST_F(ReportSettingsTest, ADamagedStatOrderIsTheOrderOfTheNumbers)

@@ -1,4 +1,5 @@
 #include "core/files/file_error.h"
+#include "core/files/files.h"
 #include "core/matches/match_file.h"
 #include "core/matches/player_file.h"
 #include "core/reports/report.h"
@@ -44,6 +45,29 @@ TEST(TeamFile, OnlyABarPartsTheFirstLineAndAFileNumberStandsAsItIsWritten)
     const Team team = ParseTeam({"Tigers", "|||", "Ann|../7", "Bea|c:\\8"});
     EXPECT_EQ(team.players.at(0).id, "../7");
     EXPECT_EQ(team.players.at(1).id, "c:\\8");
+}
+
+// The year and a player's file number are fields of ten characters: all ten are kept, and a longer text is cut there.
+TEST(TeamFile, TheYearAndAFileNumberKeepTenCharacters)
+{
+    const struct {
+        const char* bytes;
+        QString year, id;
+    } cases[] = {
+        {"Tigers|Fall 2026A|7|\r\n|||\r\nAnn|1234567890|\r\n", "Fall 2026A", "1234567890"},
+        {"Tigers|Fall 2026AB|7|\r\n|||\r\nAnn|12345678901|\r\n", "Fall 2026A", "1234567890"},
+        {"Tigers|Fall 2026 |7|\r\n|||\r\nAnn|123456789 0|\r\n", "Fall 2026", "123456789"},
+    };
+    for (const auto& [bytes, year, id] : cases) {
+        SCOPED_TRACE(bytes);
+        const Team team = ParseTeam(DecodeLines(bytes));
+        EXPECT_EQ(team.year, year);
+        ASSERT_EQ(team.players.size(), 1U);
+        EXPECT_EQ(team.players[0].id, id);
+        const QStringList written = FormatTeam(team);
+        EXPECT_EQ(written.at(0), "Tigers|" + year + "|7|");
+        EXPECT_EQ(written.at(2).section(u'|', 1, 1), id);
+    }
 }
 
 TEST(TeamFile, DamagedFilesAreRefused)

@@ -1,4 +1,5 @@
 #include "core/files/files.h"
+#include "core/settings/user_stat_names.h"
 #include "frame/errors.h"
 #include "support/app_test.h"
 
@@ -153,6 +154,53 @@ TEST_F(LifetimeTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver)
         QFile::remove(name);
         if (!before.isEmpty())
             Put(name, before);
+    }
+}
+
+// What a window reads as it opens and writes as it closes is no more written over than what the program reads at start.
+TEST_F(LifetimeTest, SettingsThatAWindowCannotReadAreNeverWrittenOverWhenItCloses)
+{
+    PutTeam();
+    Put("tigers.GAM", "");
+    Put("attack.dat", "Tip\r\nQuick\r\n");
+    Put("opponent.dat", "Hawks\r\n");
+    Put("tigers.def", EncodeLines(UserStatNames().Lines()));
+    const struct {
+        const char* name;
+        int reports; ///< The opening tells the failure, and a save that it keeps from writing tells it again.
+        std::function<void()> use;
+    } windows[] = {
+        {"planner.ini", 1,
+         [this] {
+             Frame().SwitchTo(WindowId::Planner);
+             Settle();
+             Menu("mnuClosePlanner");
+         }},
+        {"GAME.INF", 1,
+         [this] {
+             Shared().settings.game.savePlayerPrompt.Set(false);
+             ExpectMessage("Ready to add the first Match.");
+             ExpectMessage("To enter game data :");
+             Frame().SwitchTo(WindowId::GameForm);
+             Settle();
+             Click("cmdReturn");
+         }},
+        {"STATORD.INF", 2,
+         [this] {
+             Frame().Statistics().ShowStatOrder();
+             Click("frmStatOrder/Command1_0");
+         }},
+    };
+    for (const auto& [name, reports, use] : windows) {
+        SCOPED_TRACE(name);
+        // A link to itself can be replaced, but never followed.
+        ASSERT_TRUE(QFile::link(name, name));
+        Start(Path("tigers.tm"));
+        for (int report = 0; report < reports; ++report)
+            ExpectError(ErrorNumber::PathAccess);
+        use();
+        EXPECT_TRUE(QFileInfo(name).isSymLink()) << "written over";
+        QFile::remove(name);
     }
 }
 

@@ -240,9 +240,35 @@ TEST_F(CompileTest, TheHeadingsFileIsCreatedWhenMissingAndUsedWhenAskedFor)
     definition.Set(ReportOption::UserDefinedHeadings, true);
     EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "P");
 
+    // One that cannot be read is kept, and the built-in headings serve.
     Obstruct("headings.inf");
-    ExpectMessage("OK to create a new file now ?", QMessageBox::Cancel, "Problem with file (headings.inf)");
+    ExpectError(ErrorNumber::PathAccess);
     EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "K");
+    Unobstruct("headings.inf");
+    EXPECT_EQ(Lines("headings.inf"), QStringList{"P,Put away"});
+}
+
+TEST_F(CompileTest, ADamagedHeadingsFileIsReplacedAfterTheQuestionOrAtOnce)
+{
+    ReportDefinition definition = FirstDefinition();
+    definition.Set(ReportOption::UserDefinedHeadings, true);
+    const QByteArray torn("P,Put away\r\nT,Tries\r\nX,Er\0\r\n", 28);
+    Put("headings.inf", torn);
+    ExpectMessage("OK to create a new file now ?", QMessageBox::Cancel, "Problem with file (headings.inf)");
+    const StatHeadings kept = Statistics().BuildStatLayout(definition).headings;
+    EXPECT_EQ(kept[Stat::Attacks].brief, "T");
+    EXPECT_EQ(kept[Stat::AttackErrors].brief, "E");
+    EXPECT_EQ(Bytes("headings.inf"), torn);
+
+    ExpectMessage("OK to create a new file now ?", QMessageBox::Ok, "Problem with file (headings.inf)");
+    ExpectMessage("Created new User Defined Headings file called (headings.inf).");
+    EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Kills].brief, "K");
+    EXPECT_EQ(Lines("headings.inf").value(1), "TA,Total Attacks");
+
+    Put("headings.inf", torn.mid(12));
+    ExpectMessage("Created new User Defined Headings file called (headings.inf).");
+    EXPECT_EQ(Statistics().BuildStatLayout(definition).headings[Stat::Attacks].brief, "TA");
+    EXPECT_EQ(Lines("headings.inf").size(), 52);
 }
 
 TEST_F(CompileTest, AnOlderStatOrderIsCompletedWithAMessage)

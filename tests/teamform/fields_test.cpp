@@ -81,6 +81,29 @@ TEST_F(FieldsTest, TheAttackTypesAreCheckedOnLeavingTheBox)
     }
 }
 
+// A match file that is there but cannot be read may hold results: its failure is told, and the caution comes.
+TEST_F(FieldsTest, AMatchFileThatCannotBeReadAtTheOpeningIsToldAndCautionsAsOneWithResults)
+{
+    Put("tigers.GAM", "1|Lions|||3|0" + QByteArray("\r\n").repeated(9));
+    for (const bool readable : {true, false}) {
+        if (!readable) {
+            Obstruct("tigers.GAM");
+            ExpectError(ErrorNumber::PathAccess);
+        }
+        StartWithTeam();
+        EXPECT_EQ(Text("lblTeamStats_1"), readable ? "1" : "00");
+        ExpectMessage("If you reduce the number of Attack Types");
+        Focus("txtInnings");
+        Click("cmdTeamClose");
+    }
+    Unobstruct("tigers.GAM");
+
+    // The caution is for a team with results alone.
+    Put("tigers.GAM", "1|Lions|||0|0|||Season" + QByteArray("\r\n").repeated(9));
+    StartWithTeam();
+    Focus("txtInnings");
+}
+
 TEST_F(FieldsTest, HintsFollowAutoHelpButForFourBoxes)
 {
     StartWithTeam();

@@ -1,3 +1,4 @@
+#include "volley/faulty_disk.h"
 #include "wifihost/host_file.h"
 #include "wifihost/quillon_test.h"
 
@@ -108,6 +109,44 @@ TEST_F(HostFileTest, AFileThatFailsResetsBothBoxesButKeepsThePlaceReadSoFar)
         Open();
         EXPECT_EQ(Boxes(), Defaults);
         EXPECT_EQ(window_->frameGeometry(), place);
+    }
+}
+
+// A file, or the key to its password, that is there but cannot be read is no missing one: the failure is told, and what
+// the file holds outlives the run, whichever operation of the reading fails.
+TEST_F(HostFileTest, AFailedReadIsToldAndTheFileOutlivesTheRun)
+{
+    Put("host.dat", OlderFile);
+    Open();
+    window_->close();
+    const QByteArray stored = Bytes("host.dat");
+    std::vector<volley::FaultyDisk::Operation> operations;
+    {
+        const volley::FaultyDisk disk(Path());
+        Open();
+        operations = disk.Operations();
+    }
+    ASSERT_THAT(operations, testing::Contains(testing::Field(&volley::FaultyDisk::Operation::call, "read")));
+
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+        Put("host.dat", stored);
+        QStringList told;
+        AnswerOthers([&told](QDialog& box) { told << box.findChild<QLabel*>("qt_msgbox_label")->text(); });
+        {
+            const volley::FaultyDisk disk(Path(), place);
+            Open();
+        }
+        AnswerOthers({});
+        if (Boxes() != QStringList{"Gym", "open sesame"})
+            EXPECT_THAT(told, ElementsAre(volley::Holds("The settings in host.dat could not be read")));
+        Fill(HostNameBox, "Other");
+        Click(ExitButton);
+        Open();
+        EXPECT_EQ(Text(PasswordBox), "open sesame");
+        if (!told.isEmpty())
+            EXPECT_EQ(Text(HostNameBox), "Gym");
+        window_->close();
     }
 }
 

@@ -12,14 +12,24 @@ QStringList FormatHeadings(const StatHeadings& headings)
     return lines;
 }
 
-StatHeadings WithUserHeadings(StatHeadings headings, const QStringList& lines)
+StatHeadings WithUserHeadings(StatHeadings headings, const QStringList& lines, int count)
 {
-    for (std::size_t number = 0; const QString& line : lines.mid(0, StatCount)) {
-        StatHeading& heading = headings.values[number++];
+    for (int number = 0; number < std::min(count, StatCount); ++number) {
+        const QString line = lines.value(number, ",");
+        StatHeading& heading = headings.values[static_cast<std::size_t>(number)];
         heading.brief = TrimBlanks(line.section(u',', 0, 0));
         heading.full = TrimBlanks(line.section(u',', 1));
     }
     return headings;
+}
+
+std::optional<int> FirstDamagedHeading(const QStringList& lines)
+{
+    for (int number = 0; number < std::min<qsizetype>(lines.size(), StatCount); ++number) {
+        if (lines[number].contains(QChar::Null))
+            return number;
+    }
+    return std::nullopt;
 }
 
 } // namespace volley

@@ -5,13 +5,20 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace volley {
 
 constexpr QLatin1StringView HeadingsFile("headings.inf");
 
 QStringList FormatHeadings(const StatHeadings& headings);
 
-/// `headings` with the texts that the file's lines give. Stats past the last line keep theirs.
-StatHeadings WithUserHeadings(StatHeadings headings, const QStringList& lines);
+/// `headings` with the texts that the file's lines give to the first `count` stats. Past the last line both of a stat's
+/// headings are empty; lines after the last stat's are not read.
+StatHeadings WithUserHeadings(StatHeadings headings, const QStringList& lines, int count = StatCount);
+
+/// The first of the lines that the stats take which holds a NUL, as the blocks of a file that a crash has torn do: no
+/// heading is made of such text.
+std::optional<int> FirstDamagedHeading(const QStringList& lines);
 
 } // namespace volley
