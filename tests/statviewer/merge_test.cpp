@@ -2,6 +2,11 @@
 #include "core/stats/league_file.h"
 #include "statviewer/viewer_test.h"
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace volley {
 namespace {
 
@@ -92,6 +97,20 @@ TEST_F(MergeTest, MergeAllBuildsPlayersTotalsAndRankedStandings)
     Menu("mnuExit");
     EXPECT_EQ(Lines("viewer.dat")[13], "False");
 }
+
+#ifndef Q_OS_WIN
+TEST_F(MergeTest, MergeAllPassesOverANameThatSpellsNoText)
+{
+    // As a stick written under a Windows code page leaves it: bytes that are no UTF-8.
+    close(open("Zo\xEB.lea", O_CREAT | O_WRONLY, 0644));
+    ExpectNewMerge();
+    ExpectMergeAll();
+    ExpectMessage("all *.lea files in the directory " + Path() + " ?");
+    ExpectMessage("Merge Complete for  3 teams");
+    Menu("mnuOpen_3");
+    EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("Aces:10-14-2026", "14U: Blue:10-14-2026", "Cats:10-14-2026"));
+}
+#endif
 
 TEST_F(MergeTest, AFolderThatCannotBeReadIsAFailureNotOneWithoutLeagueFiles)
 {

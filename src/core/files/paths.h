@@ -38,7 +38,8 @@ struct Found {
 std::optional<Found> Look(const QString& path);
 
 /// The names of all that `folder` holds, files and folders alike, in no order. It is read whole: a folder that cannot
-/// be read throws FileError.
+/// be read throws FileError. Here, in Look and in ReadFolder, as in the file dialog, a name whose bytes spell no text
+/// (a file named under another code page) is left out: it is none that the program can look for or open.
 QStringList ListNames(const QString& folder);
 
 /// The names of the files in `folder` that match `pattern` without regard to case, sorted. Unlike ListFiles, a folder
