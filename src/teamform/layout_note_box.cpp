@@ -17,14 +17,28 @@ LayoutNoteBox::LayoutNoteBox(QString path) : NotesBox("txtPositionNotes"), path_
 
 bool LayoutNoteBox::CreateMissingFile()
 {
-    return !Exists(path_) && Attempt(this, [this] { CreateLines(path_, EmptyLayoutNotes()); });
+    bool created = false;
+    Attempt(this, [&] {
+        if (!Look(path_)) {
+            CreateLines(path_, EmptyLayoutNotes());
+            created = true;
+        }
+    });
+    return created;
 }
 
 void LayoutNoteBox::Load(int layout)
 {
     layout_ = layout;
     stored_.clear();
-    due_ = Exists(path_) && Attempt(this, [this] { stored_ = LayoutNote(ReadLines(path_), layout_); });
+    bool found = false;
+    due_ = Attempt(this,
+                   [&] {
+                       found = Look(path_).has_value();
+                       if (found)
+                           stored_ = LayoutNote(ReadLines(path_), layout_);
+                   }) &&
+           found;
     SetText(stored_);
 }
 

@@ -89,7 +89,6 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_FALSE(Look("teams/tigers.gam/x"));
     EXPECT_FALSE(Look(JoinPath("a:", "tigers.tm")));
     // A name that the system cannot follow is not known to be missing.
-    EXPECT_FALSE(Exists("loop/tigers.gam"));
     EXPECT_EQ(FailureOf([] { Look("loop/tigers.gam"); }), ErrorNumber::PathAccess);
 
     QStringList names = ListNames("teams");

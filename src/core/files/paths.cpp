@@ -153,11 +153,6 @@ QString Locate(const QString& path)
     return QDir::toNativeSeparators(folder.filePath(keep ? wanted.fileName() : *spelt));
 }
 
-bool Exists(const QString& path)
-{
-    return !IsOnAbsentDrive(path) && (QFileInfo::exists(Locate(path)) || IsListed(path, QDir::AllEntries));
-}
-
 bool FolderExists(const QString& path)
 {
     return !IsOnAbsentDrive(path) && (QFileInfo(Locate(path)).isDir() || IsListed(path, QDir::Dirs));

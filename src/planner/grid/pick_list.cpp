@@ -52,8 +52,13 @@ void PickList::Offer(const Companion& companion, Cell cell)
     } catch (const FileError& error) {
         // The cell can be typed into all the same. A list that is there but cannot be read is no empty list, and is
         // told once rather than at every cell of its column; one that cannot be made is told by the command that
-        // needs it.
-        if (Exists(companion.listFile) && !unreadable_.contains(companion.listFile)) {
+        // needs it. A list whose look fails too is not known to be missing.
+        bool there = true;
+        try {
+            there = Look(companion.listFile).has_value();
+        } catch (const FileError&) {
+        }
+        if (there && !unreadable_.contains(companion.listFile)) {
             unreadable_.insert(companion.listFile);
             ShowErrorMessage(this, error.Number());
         }
