@@ -32,13 +32,12 @@ void LayoutNoteBox::Load(int layout)
     layout_ = layout;
     stored_.clear();
     bool found = false;
-    due_ = Attempt(this,
-                   [&] {
-                       found = Look(path_).has_value();
-                       if (found)
-                           stored_ = LayoutNote(ReadLines(path_), layout_);
-                   }) &&
-           found;
+    const bool read = Attempt(this, [&] {
+        found = Look(path_).has_value();
+        if (found)
+            stored_ = LayoutNote(ReadLines(path_), layout_);
+    });
+    due_ = read && found;
     SetText(stored_);
 }
 
