@@ -1,4 +1,6 @@
 // A file that is there but that the disk fails to read or look at is never taken for a missing one and made anew.
+#include "controls/grid.h"
+#include "core/plans/plan_file.h"
 #include "faulty_disk.h"
 #include "support/app_test.h"
 #include "support/small_season.h"
@@ -22,7 +24,7 @@ struct Command {
     /// What runs while the disk fails, from the first operation on `file` on.
     std::function<void(UnreadableFileTest&)> during;
     QString file;
-    /// What a sound disk asks or says of a missing file, and a failing one must not.
+    /// What a sound disk asks or says of a missing file, and a failing one must not; nothing when it is silent.
     QString asMissing;
     /// What runs once the disk has come back.
     std::function<void(UnreadableFileTest&)> after = [](UnreadableFileTest&) {};
@@ -113,6 +115,23 @@ std::vector<Command> UnreadableFileTest::Commands()
          [](Test&) { Click("cmdSaveGame"); }, "tigers.1", "Do you wish to create a new file ?"},
         {"OpenGames", withTeam, [](Test&) { Click("cmdNewGame"); }, "tigers.GAM", "Creating a New Game file"},
         {"OpenTeam", [](Test&) {}, withTeam, "position.dat", "Could not create the file"},
+        {"OfferAPickList",
+         [](Test& test) {
+             test.Start();
+             WriteLines("sched4.txt", {" Gym "});
+             Plan plan = NewPlan(PlanType::TeamSchedule);
+             plan.sheets[0].SetDataRows({{"1"}});
+             WriteLines("my.pln", FormatPlan(plan));
+             test.Frame().SwitchTo(WindowId::Planner);
+             test.ExpectFileDialog("my.pln");
+             Menu("frmPlanner/mnuOpenPlan");
+         },
+         [](Test&) {
+             Grid& sheet = Find<Grid>("StatGrid_1");
+             ClickAt(*sheet.viewport(), sheet.CellRect({1, 4}).center());
+         },
+         "sched4.txt",
+         {}},
         {"StartInTheStartUpFolder",
          [](Test& test) {
              QDir().mkdir("teams");
@@ -139,7 +158,8 @@ TEST_P(UnreadableFileTest, IsToldAsTheFailureThatItIsAndKeptWhole)
     command.after(*this);
     EXPECT_TRUE(Bytes(kept) == stored) << "now " << Bytes(kept).left(40).toStdString();
     EXPECT_THAT(told_, testing::Contains("Device I/O error"));
-    EXPECT_THAT(told_, testing::Not(testing::Contains(Holds(command.asMissing))));
+    if (!command.asMissing.isEmpty())
+        EXPECT_THAT(told_, testing::Not(testing::Contains(Holds(command.asMissing))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, UnreadableFileTest, testing::ValuesIn(UnreadableFileTest::Commands()),
