@@ -70,8 +70,10 @@ protected:
             command.during(*this);
             done = soundDisk.Operations();
         }
+        // A folder is looked at with its separator too.
         const auto first = std::ranges::find_if(done, [&](const FaultyDisk::Operation& operation) {
-            return operation.path.ends_with('/' + file(command));
+            const std::string_view path(operation.path);
+            return (path.ends_with('/') ? path.substr(0, path.size() - 1) : path).ends_with('/' + file(command));
         });
         EXPECT_NE(first, done.end()) << "never touched";
         for (const auto& [name, bytes] : Snapshot()) {
@@ -132,6 +134,20 @@ std::vector<Command> UnreadableFileTest::Commands()
          },
          "sched4.txt",
          {}},
+        {"EnterAFolderInTheFileDialog",
+         [](Test& test) {
+             test.Put("teams/lions.tm", "");
+             test.Start();
+         },
+         [](Test& test) {
+             test.ExpectDialog("frmCmnDlg", [] {
+                 DoubleClickItem("dirOpenList", "teams");
+                 Settle();
+                 Click("cmdOpenCancel");
+             });
+             Menu("menuOpenFile");
+         },
+         "teams", "Path not found", [](Test&) {}, "tigers.tm"},
         {"StartInTheStartUpFolder",
          [](Test& test) {
              QDir().mkdir("teams");
