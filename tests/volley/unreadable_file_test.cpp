@@ -71,9 +71,10 @@ protected:
             done = soundDisk.Operations();
         }
         // A folder is looked at with its separator too.
+        const std::string name = '/' + command.file.toStdString();
         const auto first = std::ranges::find_if(done, [&](const FaultyDisk::Operation& operation) {
             const std::string_view path(operation.path);
-            return (path.ends_with('/') ? path.substr(0, path.size() - 1) : path).ends_with('/' + file(command));
+            return (path.ends_with('/') ? path.substr(0, path.size() - 1) : path).ends_with(name);
         });
         EXPECT_NE(first, done.end()) << "never touched";
         for (const auto& [name, bytes] : Snapshot()) {
@@ -84,8 +85,6 @@ protected:
             Put(name, bytes);
         return static_cast<std::size_t>(first - done.begin());
     }
-
-    static std::string file(const Command& command) { return command.file.toStdString(); }
 
     std::map<QString, QByteArray> Snapshot() const
     {
