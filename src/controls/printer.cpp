@@ -54,11 +54,12 @@ Paper PaperOf(const QPrinter& device)
 /// `file`, unless another job has written it since the user chose it: then the first free "file (2).pdf".
 QString UnclaimedName(const QString& file, const QDateTime& replaces)
 {
-    if (QFileInfo(Locate(file)).lastModified() == replaces)
+    const std::optional<Found> found = Look(file);
+    if ((found ? QFileInfo(found->path).lastModified() : QDateTime()) == replaces)
         return file;
     const QFileInfo chosen(file);
     QString name = file;
-    for (int number = 2; Exists(name); ++number)
+    for (int number = 2; Look(name); ++number)
         name = JoinPath(chosen.path(), chosen.completeBaseName() + " (" + QString::number(number) + ").pdf");
     return name;
 }

@@ -171,9 +171,12 @@ void FileDialog::ShowFolder(const QString& folder)
 
 bool FileDialog::Enter(const QString& folder)
 {
-    if (!FolderExists(folder)) {
+    std::optional<Found> found;
+    // A look that fails is told as the failure that it is, never as a folder that is not there.
+    const bool looked = Attempt(this, [&] { found = Look(folder); });
+    if (!found || !found->IsFolder()) {
         drives_->ShowFolder(folder_);
-        Refuse("Path not found");
+        looked ? Refuse("Path not found") : FocusName();
         return false;
     }
     ShowFolder(folder);

@@ -2,6 +2,7 @@
 
 #include "controls/messages.h"
 #include "controls/twips.h"
+#include "core/files/paths.h"
 #include "frame/errors.h"
 #include "frame/instructions_window.h"
 #include "frame/placement.h"
@@ -107,7 +108,13 @@ bool Lifetime::Welcome()
 void Lifetime::CheckStartFolder()
 {
     QString& folder = workspace_.settings.startFolder;
-    if (!FolderExists(folder)) {
+    std::optional<Found> found;
+    // A folder whose look fails is told, and stays the setting; only this run starts in the current directory.
+    if (!Attempt(shell_.Widget(), [&] { found = Look(folder); })) {
+        workspace_.teamFolder = FolderPath(CurrentDirectory());
+        return;
+    }
+    if (!found || !found->IsFolder()) {
         if (!folder.isEmpty())
             ShowMessage(shell_.Widget(), "Your startup directory " + folder + " is invalid");
         folder = CurrentDirectory();

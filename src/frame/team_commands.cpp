@@ -83,7 +83,11 @@ bool TeamCommands::Create(const QString& folder, const QString& typedName)
         return refuse("No Spaces are allowed in the file name");
     if (files.TeamBaseName().size() > LongestBaseName)
         return refuse("Please limit filenames to 8 characters or less");
-    if (Exists(files.TeamPath())) {
+    std::optional<Found> existing;
+    // A look that fails is told as the failure that it is, and the name is asked for again.
+    if (!Attempt(shell_.Widget(), [&] { existing = Look(files.TeamPath()); }))
+        return false;
+    if (existing) {
         return AskOkCancel(shell_.Widget(), files.TeamPath() + " already exists \r\rOk to replace file ?") &&
                refuse("Use the command <Delete Team> first, then you can create a new team with the same name.");
     }

@@ -331,8 +331,10 @@ void FilterDialog::ReadLists()
     types_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     const QString opponents = pathOf(MatchList::Opponents);
-    if (!Exists(opponents))
-        Attempt(parentWidget(), [&] { CreateLines(opponents, {}); });
+    Attempt(parentWidget(), [&] {
+        if (!Look(opponents))
+            CreateLines(opponents, {});
+    });
     context_.lists = {ListValues(parentWidget(), opponents), ListValues(parentWidget(), pathOf(MatchList::Locations)),
                       ListValues(parentWidget(), pathOf(MatchList::Officials))};
 

@@ -17,18 +17,27 @@ LayoutNoteBox::LayoutNoteBox(QString path) : NotesBox("txtPositionNotes"), path_
 
 bool LayoutNoteBox::CreateMissingFile()
 {
-    return !Exists(path_) && Attempt(this, [this] { CreateLines(path_, EmptyLayoutNotes()); });
+    bool created = false;
+    Attempt(this, [&] {
+        if (!Look(path_)) {
+            CreateLines(path_, EmptyLayoutNotes());
+            created = true;
+        }
+    });
+    return created;
 }
 
 void LayoutNoteBox::Load(int layout)
 {
     layout_ = layout;
     stored_.clear();
-    std::optional<QStringList> lines;
-    readable_ = Attempt(this, [this, &lines] { lines = ReadLinesIfPresent(path_); });
-    if (lines)
-        stored_ = LayoutNote(*lines, layout_);
-    due_ = lines.has_value();
+    bool found = false;
+    readable_ = Attempt(this, [&] {
+        found = Look(path_).has_value();
+        if (found)
+            stored_ = LayoutNote(ReadLines(path_), layout_);
+    });
+    due_ = readable_ && found;
     // Until a read succeeds, the box takes no typing that would replace the note that it could not show.
     setReadOnly(!readable_);
     setPlaceholderText(readable_ ? "Notes" : "This layout's note could not be read");

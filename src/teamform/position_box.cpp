@@ -36,8 +36,12 @@ PositionBox::PositionBox() : ComboBox("cmbPosition", WithoutSeparators())
 void PositionBox::Load(const QString& folder)
 {
     path_ = PositionListPath(folder);
+    std::optional<Found> found;
+    // A look that fails is told as the failure that it is, rather than as a list that could not be made.
+    if (!Attempt(this, [&] { found = Look(path_); }))
+        return;
     try {
-        if (!Exists(path_))
+        if (!found)
             CreatePositionList(path_);
     } catch (const FileError&) {
         ShowMessage(this, "Could not create the file " + path_ + ". Please check disk path and write permissions");

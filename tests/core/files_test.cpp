@@ -13,7 +13,9 @@
 #include <sys/resource.h>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace volley {
@@ -87,7 +89,6 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_FALSE(Look("teams/tigers.gam/x"));
     EXPECT_FALSE(Look(JoinPath("a:", "tigers.tm")));
     // A name that the system cannot follow is not known to be missing.
-    EXPECT_FALSE(Exists("loop/tigers.gam"));
     EXPECT_EQ(FailureOf([] { Look("loop/tigers.gam"); }), ErrorNumber::PathAccess);
 
     QStringList names = ListNames("teams");
@@ -103,6 +104,44 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_EQ(FailureOf([] { ReadFolder("lions", "*.lea"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ReadFolder("loop", "*.lea"); }), ErrorNumber::PathAccess);
 }
+
+#ifndef Q_OS_WIN
+TEST_F(FilesTest, ANameThatSpellsNoTextMatchesNothingAndStopsNoLook)
+{
+    Put("Teams/Tigers.tm", "");
+    Put("Teams/A.lea", "");
+    // As an archive or a stick written under another code page leaves them: bytes that are no UTF-8.
+    for (const char* odd : {"Teams/Zo\xEB.lea", "Teams/Zo\xEB notes.txt"})
+        close(open(odd, O_CREAT | O_WRONLY, 0644));
+
+    const auto answer = [](const std::function<QString()>& look) {
+        try {
+            return look();
+        } catch (const std::exception& error) {
+            return QString("threw ") + error.what();
+        }
+    };
+    const auto name = [](const std::optional<Found>& found) { return found ? NameOf(found->path) : "missing"; };
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names.join(u' ');
+    };
+    const struct {
+        const char* look;
+        std::function<QString()> run;
+        QString expected;
+    } cases[] = {
+        {"another case", [&] { return name(Look("teams/TIGERS.TM")); }, "Tigers.tm"},
+        {"a missing name", [&] { return name(Look("teams/zoe.lea")); }, "missing"},
+        {"the name with its bytes read as text", [&] { return name(Look("teams/Zo\uFFFD.lea")); }, "missing"},
+        {"a folder's names", [&] { return sorted(ListNames("TEAMS")); }, "A.lea Tigers.tm"},
+        {"the files of a pattern", [] { return ReadFolder("TEAMS", "*.lea").join(u' '); }, "A.lea"},
+        {"the file dialog's list", [] { return ListFiles("teams").join(u' '); }, "A.lea Tigers.tm"},
+    };
+    for (const auto& [look, run, expected] : cases)
+        EXPECT_EQ(answer(run), expected) << look;
+}
+#endif
 
 TEST_F(FilesTest, PathsSplitAtTheLastSeparator)
 {

@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, SaveServesThePlannerAfterTheTeamHasClosed)
     Click("GroupPushForm_0");
     ExpectFileDialog("fall");
     Click("Picture1/GroupPush3D1_1");
-    EXPECT_TRUE(Exists("fall.pln"));
+    EXPECT_TRUE(Look("fall.pln"));
 }
 
 TEST_F(MainWindowTest, AutoHelpIsOffWhileAReportPrints)

@@ -2,6 +2,11 @@
 #include "core/stats/league_file.h"
 #include "statviewer/viewer_test.h"
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace volley {
 namespace {
 
@@ -58,6 +63,17 @@ protected:
         ExpectDialog("frmCmnDlg", [] { Click("cmdMergeAll"); });
     }
 
+    /// Merges the three league files of the folder into a new report.
+    void MergeAllThree()
+    {
+        ExpectNewMerge();
+        ExpectMergeAll();
+        ExpectMessage("all *.lea files in the directory " + Path() + " ?");
+        ExpectMessage("Merge Complete for  3 teams");
+        Menu("mnuOpen_3");
+        EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("Aces:10-14-2026", "14U: Blue:10-14-2026", "Cats:10-14-2026"));
+    }
+
     static QStringList Under(const QString& heading)
     {
         QStringList cells;
@@ -69,12 +85,7 @@ protected:
 
 TEST_F(MergeTest, MergeAllBuildsPlayersTotalsAndRankedStandings)
 {
-    ExpectNewMerge();
-    ExpectMergeAll();
-    ExpectMessage("all *.lea files in the directory " + Path() + " ?");
-    ExpectMessage("Merge Complete for  3 teams");
-    Menu("mnuOpen_3");
-    EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("Aces:10-14-2026", "14U: Blue:10-14-2026", "Cats:10-14-2026"));
+    MergeAllThree();
     EXPECT_THAT(Under("K"), ElementsAre(" 11", " 22", " 33"));
     EXPECT_TRUE(IsChecked("mnuTotalRow"));
     Click("cmdMergeClose");
@@ -110,6 +121,15 @@ TEST_F(MergeTest, AFirstLineWithoutFieldsIsANoteAddedToTheHeading)
     EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("note.lea:", "14U: Blue:10-14-2026"));
     EXPECT_THAT(Under("K"), ElementsAre(" 11", " 22"));
 }
+
+#ifndef Q_OS_WIN
+TEST_F(MergeTest, MergeAllPassesOverANameThatSpellsNoText)
+{
+    // As a stick written under a Windows code page leaves it: bytes that are no UTF-8.
+    close(open("Zo\xEB.lea", O_CREAT | O_WRONLY, 0644));
+    MergeAllThree();
+}
+#endif
 
 TEST_F(MergeTest, AFolderThatCannotBeReadIsAFailureNotOneWithoutLeagueFiles)
 {

@@ -97,7 +97,7 @@ bool ReportRereads(const QFileInfo& file, const QStringList& lines)
 int AttackTypesBeside(const QFileInfo& file)
 {
     const QString team = JoinPath(file.path(), file.completeBaseName() + ".tm");
-    return Exists(team) ? ParseTeam(ReadLines(team)).AttackTypeCount() : MaxAttackTypes;
+    return Look(team) ? ParseTeam(ReadLines(team)).AttackTypeCount() : MaxAttackTypes;
 }
 
 using MatchesRead = std::vector<std::pair<Match, MatchStats>>;
@@ -215,7 +215,7 @@ bool IsSound(const QFileInfo& file)
             [](const QString& name, const UserStatNames& names) { WriteLines(name, names.Lines()); });
     }
     // A team's court notes lie beside its file; any other text file is a plan's pick list, or an export.
-    if (kind == "txt" && Exists(JoinPath(file.path(), file.completeBaseName() + ".tm")))
+    if (kind == "txt" && Look(JoinPath(file.path(), file.completeBaseName() + ".tm")))
         return NotesReread(file);
     if (kind == "txt")
         return ListRereads(file, LoadPickList);

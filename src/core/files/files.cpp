@@ -264,7 +264,7 @@ void CreateLines(const QString& path, const QStringList& lines)
         Fail(path);
     GiveUsualMode(draft);
     if (!draft.rename(target)) {
-        if (Exists(target))
+        if (Look(target))
             throw FileError(ErrorNumber::FileExists, path);
         Fail(path);
     }

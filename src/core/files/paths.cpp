@@ -48,13 +48,27 @@ fs::path NativePath(const QString& path)
     throw FileError(folder && number == ErrorNumber::FileNotFound ? ErrorNumber::PathNotFound : number, path);
 }
 
-/// Each name in the folder, read whole, with its kind as the listing tells it. A folder that is missing throws too.
-void ForEachName(const QString& folder, const std::function<void(const fs::directory_entry&)>& use)
+/// The name as text; nothing when its bytes spell none, as a file named under another code page can leave them.
+std::optional<QString> TextOf(const fs::path& name)
+{
+    try {
+        return QString::fromStdU16String(name.u16string());
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+/// Each name in the folder, read whole, with its kind as the listing tells it. A folder that is missing throws too. A
+/// name that spells no text is passed over, as the file dialog passes it over: it is none that the program looks for,
+/// and none that it could hand back to the system.
+void ForEachName(const QString& folder, const std::function<void(const fs::directory_entry&, const QString&)>& use)
 {
     std::error_code error;
     for (fs::directory_iterator entry(NativePath(folder), error); !error && entry != fs::directory_iterator();
-         entry.increment(error))
-        use(*entry);
+         entry.increment(error)) {
+        if (const std::optional<QString> name = TextOf(entry->path().filename()))
+            use(*entry, *name);
+    }
     if (error)
         Throw(error, folder, true);
 }
@@ -89,8 +103,7 @@ std::optional<Found> Find(const QString& path)
     if (!folder || folder->kind != fs::file_type::directory)
         return std::nullopt;
     std::optional<Found> found;
-    ForEachName(folder->path, [&](const fs::directory_entry& entry) {
-        const QString name = QString::fromStdU16String(entry.path().filename().u16string());
+    ForEachName(folder->path, [&](const fs::directory_entry&, const QString& name) {
         if (!found && SameText(name, wanted.fileName())) {
             const QString spelt = QDir(folder->path).filePath(name);
             found = Found{spelt, KindAsSpelt(spelt).value_or(fs::file_type::unknown)};
@@ -140,11 +153,6 @@ QString Locate(const QString& path)
     return QDir::toNativeSeparators(folder.filePath(keep ? wanted.fileName() : *spelt));
 }
 
-bool Exists(const QString& path)
-{
-    return !IsOnAbsentDrive(path) && (QFileInfo::exists(Locate(path)) || IsListed(path, QDir::AllEntries));
-}
-
 bool FolderExists(const QString& path)
 {
     return !IsOnAbsentDrive(path) && (QFileInfo(Locate(path)).isDir() || IsListed(path, QDir::Dirs));
@@ -166,8 +174,7 @@ QStringList NamesIn(const QString& folder, const std::function<bool(const fs::di
     if (!found)
         throw FileError(ErrorNumber::PathNotFound, folder);
     QStringList names;
-    ForEachName(found->path, [&](const fs::directory_entry& entry) {
-        const QString name = QString::fromStdU16String(entry.path().filename().u16string());
+    ForEachName(found->path, [&](const fs::directory_entry& entry, const QString& name) {
         if (keep(entry, name))
             names << name;
     });

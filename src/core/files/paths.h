@@ -21,9 +21,9 @@ QString NameOf(const QString& path);
 /// `path` as it is spelt on disk, as far as it exists; the rest as given.
 QString Locate(const QString& path);
 
-/// Whether anything, be it unreadable or a folder, bears this name. What the folder lists counts, even when the disk
-/// fails to tell more of it.
-bool Exists(const QString& path);
+/// Whether a folder bears this name. What the folder above lists counts, even when the disk fails to tell more of it;
+/// a look that fails answers false. It serves to choose among answers, such as the number of a failure: whatever
+/// writes, makes or replaces on what it finds takes Look.
 bool FolderExists(const QString& path);
 
 struct Found {
@@ -33,12 +33,13 @@ struct Found {
     bool IsFolder() const { return kind == std::filesystem::file_type::directory; }
 };
 
-/// What bears the name, found without regard to case; nothing when its folder, read whole, holds no such name. Unlike
-/// Exists, a look that fails throws FileError with its number: it is no answer.
+/// What bears the name, be it unreadable or a folder, found without regard to case; nothing when its folder, read
+/// whole, holds no such name. A look that fails throws FileError with its number: it is no answer.
 std::optional<Found> Look(const QString& path);
 
 /// The names of all that `folder` holds, files and folders alike, in no order. It is read whole: a folder that cannot
-/// be read throws FileError.
+/// be read throws FileError. Here, in Look and in ReadFolder, as in the file dialog, a name whose bytes spell no text
+/// (a file named under another code page) is left out: it is none that the program can look for or open.
 QStringList ListNames(const QString& folder);
 
 /// The names of the files in `folder` that match `pattern` without regard to case, sorted. Unlike ListFiles, a folder

@@ -50,7 +50,7 @@ MatchTally RecordInGames(const Sheet& games, const QString& team)
 
 MatchTally RecordInTeamFile(const QString& path)
 {
-    if (!Exists(path))
+    if (!Look(path))
         throw FileError(ErrorNumber::FileNotFound, path);
     const QString matchPath = TeamFiles::At(path).MatchPath();
     const std::optional<TeamRecord> team = CalcTeamRecord(MatchFile::Read(matchPath));

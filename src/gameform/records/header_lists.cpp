@@ -2,6 +2,7 @@
 
 #include "controls/messages.h"
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/text/fields.h"
 #include "frame/errors.h"
 
@@ -11,8 +12,8 @@ void HeaderLists::Load(const MatchFile& matches)
 {
     for (const MatchList list : {MatchList::Opponents, MatchList::Types, MatchList::Locations, MatchList::Officials}) {
         Attempt(form_.window, [&] {
-            // A look that fails can take a file for missing; one that is there is never made anew.
-            if (!Exists(Path(list)))
+            // A look that fails is told as the failure that it is; a file that is there is never made anew.
+            if (!Look(Path(list)))
                 CreateLines(Path(list), FactoryList(list));
             QStringList values = ReadList(Path(list));
             // The first line is what a new match starts with, blank or not; a blank line is nothing to choose.

@@ -9,7 +9,7 @@ namespace volley {
 
 void MatchRecords::Open()
 {
-    if (!Exists(path_)) {
+    if (!Look(path_)) {
         ShowMessage(window_, "Creating a New Game file " + path_);
         CreateLines(path_, {});
     }

@@ -2,6 +2,7 @@
 
 #include "controls/messages.h"
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/text/dates.h"
 #include "core/text/numbers.h"
 #include "frame/errors.h"
@@ -51,16 +52,23 @@ std::optional<MatchStats> PlayerRecord::Load() const
 std::optional<PlayerFile> PlayerRecord::Open() const
 {
     std::optional<PlayerFile> file;
-    if (Attempt(form_.window, [&] { file.emplace(ReadBytes(path_)); }) || Exists(path_))
-        return file;
-
-    if (AskYesNo(form_.window,
-                 "The data file for player " + name_ + " ( " + path_ +
-                     " ) cannot be found or is corrupt.  VexloStats can create a new file for you however "
-                     "any data perviously entered for the player will be lost and must be re-entered"
-                     "\r\rDo you wish to create a new file ?"))
-        Attempt(form_.window, [this] { WriteLines(path_, {name_}); });
-    return std::nullopt;
+    bool missing = false;
+    // Only a file that is not there is offered to be made: any other failure is told, and the file is kept whole.
+    Attempt(form_.window, [&] {
+        try {
+            file.emplace(ReadBytes(path_));
+        } catch (const FileError& error) {
+            missing = error.Number() == ErrorNumber::FileNotFound && !Look(path_);
+            throw;
+        }
+    });
+    if (missing && AskYesNo(form_.window,
+                            "The data file for player " + name_ + " ( " + path_ +
+                                " ) cannot be found or is corrupt.  VexloStats can create a new file for you however "
+                                "any data perviously entered for the player will be lost and must be re-entered"
+                                "\r\rDo you wish to create a new file ?"))
+        Attempt(form_.window, [this] { CreateLines(path_, {name_}); });
+    return file;
 }
 
 bool PlayerRecord::Store(const PlayerFile& file, const MatchStats* stats) const
