@@ -115,7 +115,8 @@ std::vector<Command> UnreadableFileTest::Commands()
          },
          [](Test&) { Click("cmdSaveGame"); }, "tigers.1", "Do you wish to create a new file ?"},
         {"OpenGames", withTeam, [](Test&) { Click("cmdNewGame"); }, "tigers.GAM", "Creating a New Game file"},
-        {"OpenTeam", [](Test&) {}, withTeam, "position.dat", "Could not create the file"},
+        // Started first without a team, so that the program that the opening drops holds no team's lock either time.
+        {"OpenTeam", [](Test& test) { test.Start(); }, withTeam, "position.dat", "Could not create the file"},
         {"OfferAPickList",
          [](Test& test) {
              test.Start();
