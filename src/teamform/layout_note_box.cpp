@@ -41,6 +41,8 @@ void LayoutNoteBox::Load(int layout)
     // Until a read succeeds, the box takes no typing that would replace the note that it could not show.
     setReadOnly(!readable_);
     setPlaceholderText(readable_ ? "Notes" : "This layout's note could not be read");
+    // Qt repaints an empty box only when its placeholder comes or goes, not when it changes.
+    viewport()->update();
     SetText(stored_);
 }
 
