@@ -25,6 +25,7 @@ struct Watch {
     std::size_t run;
     std::vector<FaultyDisk::Operation> operations;
     int unflushed = -1; ///< The file written last, until it is flushed.
+    int halfRead = -1;  ///< The file whose last read failed halfway, so that the next read of it fails outright.
 };
 
 /// A plain pointer, because the calls below arrive before any constructor has run and after every destructor.
@@ -141,7 +142,20 @@ DIR* OpenFolderOf(int folder)
 
 ssize_t Read(int file, void* bytes, size_t count)
 {
-    return Pass("read", PathOf(file), SYS_read, file, bytes, count);
+    const bool due = IsDue("read", PathOf(file));
+    if (watch && std::exchange(watch->halfRead, -1) == file)
+        return Strike(EIO);
+    if (!due)
+        return syscall(SYS_read, file, bytes, count);
+    if (watch->fault != FaultyDisk::Fault::Failure || watch->operations.size() - 1 != watch->victim)
+        return Strike(EIO);
+    // As a disk does before a sector that it cannot read: half of what there is, then a failure.
+    const long read = syscall(SYS_read, file, bytes, count);
+    if (read < 2)
+        return Strike(EIO);
+    syscall(SYS_lseek, file, read / 2 - read, SEEK_CUR);
+    watch->halfRead = file;
+    return read / 2;
 }
 
 ssize_t Write(int file, const void* bytes, size_t count)

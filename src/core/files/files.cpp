@@ -92,13 +92,22 @@ void GiveMode([[maybe_unused]] QFileDevice& file, [[maybe_unused]] std::optional
 #endif
 }
 
-/// The open file to its end.
+/// What a reader takes at a time.
+constexpr qint64 PieceSize = 64 * 1024;
+
+/// The open file to its end, which is where a read finds nothing more. The size that the disk tells is nought when it
+/// fails to tell, and a read that fails halfway through gives Qt what it got before, without a word.
 QByteArray ReadOpen(QFile& file, const QString& path)
 {
-    // Read to the end rather than for the size that the disk tells, which is nought when it fails to tell.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(path);
+    QByteArray bytes;
+    for (qint64 read = -1; read != 0;) {
+        const qsizetype kept = bytes.size();
+        bytes.resize(kept + PieceSize);
+        read = file.read(bytes.data() + kept, PieceSize);
+        if (read < 0)
+            Fail(path);
+        bytes.resize(kept + read);
+    }
     return bytes;
 }
 
@@ -166,7 +175,6 @@ QStringList ReadLines(const QString& path)
 
 void ReadEachLine(const QString& path, const std::function<void(std::string_view)>& use)
 {
-    constexpr qint64 PieceSize = 64 * 1024;
     QFile file(Reach(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
