@@ -9,7 +9,8 @@
 
 namespace volley {
 
-/// While it lives, it lists the operations on the files in one folder, which must be the current one.
+/// While it lives, it lists the operations on the files in one folder, which must be the current one, and keeps what
+/// of them a power cut would leave.
 class FaultyDisk {
 public:
     enum class Fault {
@@ -19,6 +20,9 @@ public:
         Failure,
         /// The process is killed, in the middle of a write or else just before the operation.
         Kill,
+        /// The power is cut just before the operation: every file has what it held when it was last flushed, and
+        /// every folder the names that it held when it was last synced. The process is killed.
+        PowerCut,
     };
 
     struct Operation {
@@ -40,6 +44,9 @@ public:
 
     /// Those that there have been so far.
     std::vector<Operation> Operations() const;
+
+    /// Cuts the power at once, as the fault PowerCut does.
+    [[noreturn]] void CutPowerNow() const;
 };
 
 } // namespace volley

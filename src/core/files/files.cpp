@@ -14,6 +14,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -56,6 +57,39 @@ bool FlushToDisk(QFileDevice& file)
     const bool flushed = fsync(file.handle()) == 0;
     return flushed || errno == EINVAL || errno == ENOTSUP; // Not every file system can flush.
 #endif
+}
+
+/// A name that a rename, a link or a removal has changed lasts a power cut only once its folder is on the disk too.
+/// Windows sees to that itself.
+void FlushFolder([[maybe_unused]] const QString& path)
+{
+#ifndef Q_OS_WIN
+    const int folder = open(QFile::encodeName(FolderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that can be written but not read cannot be synced either.
+    if (folder < 0 && (errno == EACCES || errno == EPERM))
+        return;
+    if (folder < 0)
+        Fail(path);
+    const bool flushed = fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
+    close(folder);
+    if (!flushed) {
+        errno = error;
+        Fail(path);
+    }
+#endif
+}
+
+/// Removes the drafts of this file that saves left when they were killed before they put theirs in its place. One that
+/// cannot be removed now is left to the next save.
+void RemoveLeftDrafts(const QString& path)
+{
+    const QString name = NameOf(path);
+    const QDir folder(FolderOf(path));
+    for (const QString& left : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (IsLeftDraft(left, name))
+            QFile::remove(folder.filePath(left));
+    }
 }
 
 /// A draft is private while it is written. Under its own name it gets the mode that the user's umask gives any new
@@ -123,6 +157,8 @@ void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mo
     GiveMode(file, mode);
     if (file.write(bytes) != bytes.size() || !FlushToDisk(file) || !file.commit())
         Fail(path);
+    RemoveLeftDrafts(file.fileName());
+    FlushFolder(file.fileName());
 }
 
 } // namespace
@@ -242,6 +278,14 @@ void CreateLines(const QString& path, const QStringList& lines)
     }
     // Under its name it is no draft any more, and stays.
     draft.setAutoRemove(false);
+    RemoveLeftDrafts(target);
+    try {
+        FlushFolder(target);
+    } catch (const FileError&) {
+        // A file that is not sure to last is not made, so that another try can make it.
+        QFile::remove(target);
+        throw;
+    }
 }
 
 void AppendLines(const QString& path, const QStringList& lines)
@@ -264,14 +308,28 @@ void CopyLines(const QString& from, const QString& to)
 void RemoveFile(const QString& path)
 {
     // Only a file that is not there needs no removing: a look at it that fails is a failure like any other.
-    if (const std::optional<Found> found = Look(path); found && !QFile::remove(found->path))
+    const std::optional<Found> found = Look(path);
+    if (!found)
+        return;
+    if (!QFile::remove(found->path))
         Fail(path);
+    FlushFolder(found->path);
 }
 
 void MakeFolder(const QString& path)
 {
-    if (!QDir().mkdir(Reach(path)))
+    const QString folder = QDir::cleanPath(Reach(path));
+    if (!QDir().mkdir(folder))
         Fail(path);
+    FlushFolder(folder);
+}
+
+bool IsLeftDraft(const QString& name, const QString& of)
+{
+    // The letters that Qt puts in place of the XXXXXX of its template "<name>.XXXXXX".
+    const auto isLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    return name.size() == of.size() + 7 && name.startsWith(of) && name[of.size()] == u'.' &&
+           std::ranges::all_of(name.last(6), isLetter);
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)
