@@ -1,5 +1,6 @@
 #include "wifihost/host_file.h"
 
+#include "wifihost/folder_sync.h"
 #include "wifihost/protection.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace quillon {
 namespace {
@@ -42,18 +44,29 @@ QString FileName()
     return QDir().entryList({"host.dat"}, QDir::Files).value(0, "host.dat");
 }
 
-QStringList ReadLines()
+struct ReadFile {
+    QStringList lines;
+    bool whole = false; ///< Whether it was read to its end, which is where a read finds nothing more.
+};
+
+ReadFile ReadLines()
 {
     QFile file(FileName());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
+    // A read that fails halfway gives Qt what it got before, without a word: only the next one tells.
+    QByteArray bytes;
+    std::array<char, 4096> piece{};
+    qint64 read = -1;
+    while ((read = file.read(piece.data(), piece.size())) > 0)
+        bytes.append(piece.data(), read);
     QString text;
-    for (const char byte : file.readAll())
+    for (const char byte : bytes)
         text += CodePage()[static_cast<unsigned char>(byte)];
     QStringList lines = text.split(QRegularExpression("\r\n?|\n"));
     if (lines.last().isEmpty())
         lines.removeLast();
-    return lines;
+    return {lines, read == 0};
 }
 
 void WriteLines(const QStringList& lines)
@@ -62,8 +75,8 @@ void WriteLines(const QStringList& lines)
     for (const QChar character : lines.join("\r\n").append("\r\n").toStdU16String())
         bytes += static_cast<char>(CodePage().indexOf(character));
     QSaveFile file(FileName());
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        SyncFolder(".");
 }
 
 std::optional<QString> ReadPassword(const QString& line)
@@ -114,10 +127,10 @@ bool ReadPlace(const QStringList& lines, StoredPlace& place)
 
 HostFile ReadHostFile()
 {
-    const QStringList lines = ReadLines();
+    const auto [lines, whole] = ReadLines();
     const std::optional<QString> password = ReadPassword(lines.value(Password));
     HostFile file;
-    if (password && ReadPlace(lines, file.place))
+    if (password && ReadPlace(lines, file.place) && whole)
         file.credentials = Credentials{lines[HostName], *password};
     return file;
 }

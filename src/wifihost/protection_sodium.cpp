@@ -1,5 +1,6 @@
 // Protection by authenticated encryption, under a random key that only the user can read.
 // A sealed secret is its nonce followed by libsodium's secret box.
+#include "wifihost/folder_sync.h"
 #include "wifihost/protection.h"
 
 #include <QDir>
@@ -57,8 +58,10 @@ void ProvideKey()
 
     // A temporary file has mode 0600 from the start, and its renaming never replaces a key made in the meantime.
     QTemporaryFile file(place.filePath());
-    if (file.open() && file.write(key.data(), KeySize) == KeySize && file.flush() && fsync(file.handle()) == 0)
+    if (file.open() && file.write(key.data(), KeySize) == KeySize && file.flush() && fsync(file.handle()) == 0) {
         file.setAutoRemove(!file.rename(place.filePath()));
+        SyncFolder(place.path());
+    }
 }
 
 } // namespace
