@@ -15,8 +15,7 @@ class FaultyDisk {
 public:
     enum class Fault {
         /// The operation fails. A write has stored half of its bytes by then, and a flush loses the file's contents.
-        /// The
-        /// first read to go wrong hands over half of what it finds, and the next read of the file fails.
+        /// The first read to go wrong hands over half of what it finds, and the next read of the file fails.
         Failure,
         /// The process is killed, in the middle of a write or else just before the operation.
         Kill,
