@@ -1,6 +1,8 @@
 #include "wifihost/folder_sync.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -18,6 +20,19 @@ void SyncFolder([[maybe_unused]] const QString& folder)
         close(handle);
     }
 #endif
+}
+
+bool MakeFolders(const QString& folder)
+{
+    QStringList missing;
+    for (QString each = QDir::cleanPath(folder); !QFileInfo::exists(each) && !missing.contains(each);
+         each = QFileInfo(each).path())
+        missing << each;
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString& made : missing)
+        SyncFolder(QFileInfo(made).path());
+    return true;
 }
 
 } // namespace quillon

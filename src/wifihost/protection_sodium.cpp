@@ -3,7 +3,6 @@
 #include "wifihost/folder_sync.h"
 #include "wifihost/protection.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,7 +50,7 @@ void ProvideKey()
         return;
     if (place.isFile())
         QFile::remove(place.filePath());
-    QDir().mkpath(place.path());
+    MakeFolders(place.path());
 
     std::string key(KeySize, '\0');
     crypto_secretbox_keygen(Raw(key));

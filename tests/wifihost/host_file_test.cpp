@@ -197,9 +197,8 @@ TEST_F(HostFileTest, AFileThatFailsHalfwayGivesNoPassword)
 
 TEST_F(HostFileTest, ASaveOutlastsAPowerCut)
 {
+    // The first save makes the key, and its folders.
     Put("host.dat", OlderFile);
-    // The key is made once, with its folder.
-    WriteHostFile({"Gym", "open sesame"}, {100, 50, 600, 300});
     const pid_t copy = fork();
     if (copy == 0) {
         const volley::FaultyDisk disk(Path());
