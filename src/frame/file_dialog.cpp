@@ -36,6 +36,11 @@ QStringList MatchingFiles(const QString& folder, const QString& patterns)
     for (const QString& pattern : patterns.split(u';'))
         names << ListFiles(folder, pattern == "*.*" ? "*" : pattern.trimmed());
     names.removeDuplicates();
+    // A draft that a killed save left beside its file is no file to choose.
+    const QStringList all = ListFiles(folder);
+    names.removeIf([&all](const QString& name) {
+        return name.size() > 7 && IsLeftDraft(name, name.chopped(7)) && all.contains(name.chopped(7));
+    });
     names.sort(Qt::CaseInsensitive);
     return names;
 }

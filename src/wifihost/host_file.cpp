@@ -1,5 +1,6 @@
 #include "wifihost/host_file.h"
 
+#include "wifihost/folder_sync.h"
 #include "wifihost/protection.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
@@ -80,10 +82,15 @@ Read ReadLines()
     if (!found.name)
         return {.failure = found.failure};
     QFile file(*found.name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {.failure = *found.name + ": " + file.errorString()};
+    // A read that fails halfway gives Qt what it got before, without a word: only the next one tells.
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    std::array<char, 4096> piece{};
+    qint64 read = -1;
+    while ((read = file.read(piece.data(), piece.size())) > 0)
+        bytes.append(piece.data(), read);
+    if (read < 0)
         return {.failure = *found.name + ": " + file.errorString()};
     QString text;
     for (const char byte : bytes)
@@ -103,8 +110,8 @@ void WriteLines(const QStringList& lines)
     if (found.failure)
         return;
     QSaveFile file(found.name.value_or(QString::fromLatin1(LowerName)));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        SyncFolder(".");
 }
 
 struct StoredPassword {

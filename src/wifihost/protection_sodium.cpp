@@ -1,8 +1,8 @@
 // Protection by authenticated encryption, under a random key that only the user can read.
 // A sealed secret is its nonce followed by libsodium's secret box.
+#include "wifihost/folder_sync.h"
 #include "wifihost/protection.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -68,15 +68,17 @@ void ProvideKey()
         return;
     if (place.isFile())
         QFile::remove(place.filePath());
-    QDir().mkpath(place.path());
+    MakeFolders(place.path());
 
     std::string key(KeySize, '\0');
     crypto_secretbox_keygen(Raw(key));
 
     // A temporary file has mode 0600 from the start, and its renaming never replaces a key made in the meantime.
     QTemporaryFile file(place.filePath());
-    if (file.open() && file.write(key.data(), KeySize) == KeySize && file.flush() && fsync(file.handle()) == 0)
+    if (file.open() && file.write(key.data(), KeySize) == KeySize && file.flush() && fsync(file.handle()) == 0) {
         file.setAutoRemove(!file.rename(place.filePath()));
+        SyncFolder(place.path());
+    }
 }
 
 } // namespace

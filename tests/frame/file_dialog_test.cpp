@@ -72,6 +72,26 @@ TEST_F(FileDialogTest, ATypedPatternFiltersAndAMissingFileIsRefused)
               "cancelled");
 }
 
+TEST_F(FileDialogTest, ADraftThatAKilledSaveLeftBesideItsFileIsNotListed)
+{
+    // Only the file's own name, a dot and six letters make a draft, and only beside that file.
+    for (const char* name : {"tigers.sts.IKgPti", "lions.tm.vkZejG", "tigers.sts.IKgPt1", "Tigers.sts.IKgPti",
+                             "tigers.sts.IKgPtix", "bears.sts.IKgPti"})
+        Put(name, "");
+    EXPECT_EQ(Open(
+                  [] {
+                      const QStringList names = Items("filOpenList");
+                      EXPECT_THAT(names, testing::IsSupersetOf({"lions.tm", "tigers.sts", "tigers.sts.IKgPt1",
+                                                                "Tigers.sts.IKgPti", "tigers.sts.IKgPtix",
+                                                                "bears.sts.IKgPti"}));
+                      EXPECT_THAT(names, testing::Not(testing::Contains("tigers.sts.IKgPti")));
+                      EXPECT_THAT(names, testing::Not(testing::Contains("lions.tm.vkZejG")));
+                      Press(Qt::Key_Escape);
+                  },
+                  "*.*"),
+              "cancelled");
+}
+
 TEST_F(FileDialogTest, SavingKeepsItsPatternAndSplitsAnyNameFromItsFolder)
 {
     ExpectDialog("frmCmnDlg", [] {

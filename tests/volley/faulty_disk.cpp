@@ -9,6 +9,10 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -18,6 +22,92 @@
 namespace volley {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// What a power cut leaves: the contents of each file as it was last synced, and the names in each folder as they
+/// were when the folder was last synced. What was there when the watch began counts as synced.
+struct SyncedDisk {
+    /// The contents of each file, known by its place here.
+    std::vector<std::string> contents;
+    /// The file that each inode is now. A file that is made anew is another, whatever inode the system gives it.
+    std::map<ino_t, std::size_t> files;
+    /// Each name in each folder, and the file that it names; nothing for a folder.
+    std::map<std::string, std::map<std::string, std::optional<std::size_t>>> folders;
+
+    std::size_t NewFile(ino_t inode, std::string synced = {})
+    {
+        contents.push_back(std::move(synced));
+        return files[inode] = contents.size() - 1;
+    }
+
+    std::size_t FileOf(ino_t inode)
+    {
+        const auto known = files.find(inode);
+        return known != files.end() ? known->second : NewFile(inode);
+    }
+
+    /// The names that the folder holds now.
+    void Sync(const std::string& folder)
+    {
+        auto& names = folders[folder];
+        names.clear();
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            struct stat status {};
+            if (lstat(entry.path().c_str(), &status) != 0)
+                continue;
+            if (S_ISDIR(status.st_mode))
+                names[entry.path().filename()] = std::nullopt;
+            else if (S_ISREG(status.st_mode))
+                names[entry.path().filename()] = FileOf(status.st_ino);
+        }
+    }
+
+    /// The folder and all in it, as they are now.
+    void SyncAll(const std::string& folder)
+    {
+        Sync(folder);
+        for (const auto& [name, file] : folders[folder]) {
+            const std::string path = folder + '/' + name;
+            if (!file) {
+                SyncAll(path);
+            } else {
+                std::ostringstream bytes;
+                bytes << std::ifstream(path, std::ios::binary).rdbuf();
+                contents[*file] = bytes.str();
+            }
+        }
+    }
+
+    /// Puts the folder back as it was synced. A folder that was never synced holds nothing.
+    void Restore(const std::string& folder) const
+    {
+        static const std::map<std::string, std::optional<std::size_t>> nothing;
+        const auto synced = folders.find(folder);
+        const auto& names = synced != folders.end() ? synced->second : nothing;
+        std::error_code error;
+        std::vector<fs::path> unsynced;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const fs::file_type kind = entry.symlink_status(error).type();
+            const bool kept = kind == fs::file_type::regular || kind == fs::file_type::directory;
+            if (kept && !names.contains(entry.path().filename()))
+                unsynced.push_back(entry.path());
+        }
+        for (const fs::path& path : unsynced)
+            fs::remove_all(path, error);
+        for (const auto& [name, file] : names) {
+            const std::string path = folder + '/' + name;
+            if (!file) {
+                fs::create_directory(path, error);
+                Restore(path);
+            } else {
+                fs::remove_all(path, error);
+                std::ofstream(path, std::ios::binary) << contents[*file];
+            }
+        }
+    }
+};
+
 struct Watch {
     std::string folder;
     std::optional<std::size_t> victim;
@@ -25,10 +115,62 @@ struct Watch {
     std::size_t run;
     std::vector<FaultyDisk::Operation> operations;
     int unflushed = -1; ///< The file written last, until it is flushed.
+    int halfRead = -1;  ///< The file whose last read failed halfway, so that the next read of it fails outright.
+    SyncedDisk synced;
 };
 
 /// A plain pointer, because the calls below arrive before any constructor has run and after every destructor.
 thread_local Watch* watch = nullptr;
+
+/// While it lives, the calls of the disk's own upkeep pass unwatched.
+class Unwatched {
+public:
+    Unwatched() : held_(std::exchange(watch, nullptr)) {}
+    ~Unwatched() { watch = held_; }
+    Q_DISABLE_COPY_MOVE(Unwatched)
+
+    SyncedDisk& Synced() const { return held_->synced; }
+    const std::string& Folder() const { return held_->folder; }
+
+private:
+    Watch* held_;
+};
+
+bool IsFolder(int file)
+{
+    struct stat status {};
+    return syscall(SYS_fstat, file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// Marks what a flush or a sync has stored.
+void Synced(int file)
+{
+    struct stat status {};
+    if (syscall(SYS_fstat, file, &status) != 0)
+        return;
+    const Unwatched aside;
+    std::array<char, PATH_MAX> path{};
+    if (S_ISDIR(status.st_mode) &&
+        readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size() - 1) > 0) {
+        aside.Synced().Sync(path.data());
+    } else if (S_ISREG(status.st_mode)) {
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        const ssize_t read = pread(file, bytes.data(), bytes.size(), 0);
+        bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        aside.Synced().contents[aside.Synced().FileOf(status.st_ino)] = std::move(bytes);
+    }
+}
+
+/// What was not synced is lost, and so is the process.
+[[noreturn]] void CutPower()
+{
+    {
+        const Unwatched aside;
+        aside.Synced().Restore(aside.Folder());
+    }
+    raise(SIGKILL);
+    std::abort();
+}
 
 bool IsWatched(std::string_view path)
 {
@@ -59,6 +201,8 @@ long Strike(int error)
 {
     if (watch->fault == FaultyDisk::Fault::Kill)
         raise(SIGKILL);
+    if (watch->fault == FaultyDisk::Fault::PowerCut)
+        CutPower();
     errno = error;
     return -1;
 }
@@ -82,7 +226,9 @@ long Pass(const char* call, std::string_view path, long number, Arguments... arg
 
 FaultyDisk::FaultyDisk(const QString& folder, std::optional<std::size_t> victim, Fault fault, std::size_t run)
 {
-    watch = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run};
+    auto* started = new Watch{QDir(folder).canonicalPath().toStdString(), victim, fault, run};
+    started->synced.SyncAll(started->folder);
+    watch = started;
 }
 
 FaultyDisk::~FaultyDisk()
@@ -95,8 +241,14 @@ std::vector<FaultyDisk::Operation> FaultyDisk::Operations() const
     return watch->operations;
 }
 
+void FaultyDisk::CutPowerNow() const
+{
+    CutPower();
+}
+
 // The linker knows each of these by the C library's name, and the program's own symbol wins over a library's.
 int Open(const char* path, int flags, mode_t mode) asm("open64");
+int OpenAnyOffset(const char* path, int flags, mode_t mode) asm("open");
 DIR* OpenFolder(const char* path) asm("opendir");
 // How the C++ library lists a folder that it has opened.
 DIR* OpenFolderOf(int folder) asm("fdopendir");
@@ -124,7 +276,19 @@ int AccessAt(int folder, const char* path, int mode, int flags) asm("faccessat")
 int Open(const char* path, int flags, mode_t mode)
 {
     const char* call = (flags & O_ACCMODE) == O_RDONLY ? "open" : "create";
-    return static_cast<int>(Pass(call, path, SYS_openat, AT_FDCWD, path, flags, mode));
+    const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    struct stat status {};
+    const bool made = IsWatched(path) &&
+                      (unnamed || ((flags & O_CREAT) != 0 && syscall(SYS_newfstatat, AT_FDCWD, path, &status, 0) != 0));
+    const auto file = static_cast<int>(Pass(call, path, SYS_openat, AT_FDCWD, path, flags, mode));
+    if (made && file >= 0 && syscall(SYS_fstat, file, &status) == 0)
+        watch->synced.NewFile(status.st_ino);
+    return file;
+}
+
+int OpenAnyOffset(const char* path, int flags, mode_t mode)
+{
+    return Open(path, flags, mode);
 }
 
 DIR* OpenFolder(const char* path)
@@ -141,7 +305,20 @@ DIR* OpenFolderOf(int folder)
 
 ssize_t Read(int file, void* bytes, size_t count)
 {
-    return Pass("read", PathOf(file), SYS_read, file, bytes, count);
+    const bool due = IsDue("read", PathOf(file));
+    if (watch && std::exchange(watch->halfRead, -1) == file)
+        return Strike(EIO);
+    if (!due)
+        return syscall(SYS_read, file, bytes, count);
+    if (watch->fault != FaultyDisk::Fault::Failure || watch->operations.size() - 1 != watch->victim)
+        return Strike(EIO);
+    // As a disk does before a sector that it cannot read: half of what there is, then a failure.
+    const long read = syscall(SYS_read, file, bytes, count);
+    if (read < 2)
+        return Strike(EIO);
+    syscall(SYS_lseek, file, read / 2 - read, SEEK_CUR);
+    watch->halfRead = file;
+    return read / 2;
 }
 
 ssize_t Write(int file, const void* bytes, size_t count)
@@ -157,12 +334,19 @@ ssize_t Write(int file, const void* bytes, size_t count)
 
 int Flush(int file)
 {
-    // No power is cut here, so nothing need wait for the disk. With nothing new to store, a flush cannot fail.
-    if (!watch || std::exchange(watch->unflushed, -1) != file || !IsDue("fsync", PathOf(file)))
+    // The power is only ever cut here, so nothing need wait for the disk.
+    const std::string path = PathOf(file);
+    if (!IsWatched(path))
         return 0;
-    if (watch->fault == FaultyDisk::Fault::Failure)
-        syscall(SYS_ftruncate, file, 0L);
-    return static_cast<int>(Strike(EIO));
+    // With nothing new to store, a flush of a file cannot fail.
+    const bool folder = IsFolder(file);
+    if ((folder || std::exchange(watch->unflushed, -1) == file) && IsDue("fsync", path)) {
+        if (watch->fault == FaultyDisk::Fault::Failure && !folder)
+            syscall(SYS_ftruncate, file, 0L);
+        return static_cast<int>(Strike(EIO));
+    }
+    Synced(file);
+    return 0;
 }
 
 int FlushData(int file)

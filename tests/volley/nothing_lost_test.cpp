@@ -203,13 +203,25 @@ protected:
         EXPECT_TRUE(lived);
     }
 
-    void KillAt(std::size_t operation)
+    void KillAt(std::size_t operation, Fault fault = Fault::Kill)
     {
         Restore();
-        EXPECT_FALSE(InCopy([&] { RunWithFault(operation, Fault::Kill); })) << "never killed";
+        EXPECT_FALSE(InCopy([&] { RunWithFault(operation, fault); })) << "never killed";
         ExpectWholeFiles();
         ExpectWholeSet(operation, 1);
         ExpectSoundTeam();
+    }
+
+    /// What the command has stored stays when the power is cut after it.
+    void CutPowerAfterwards()
+    {
+        Restore();
+        EXPECT_FALSE(InCopy([this] {
+            const FaultyDisk disk(Path());
+            GetParam().run();
+            disk.CutPowerNow();
+        }));
+        EXPECT_THAT(Unstored(), testing::IsEmpty()) << "lost in a power cut after the command";
     }
 
     /// `run` operations in a row fail, from each in turn.
@@ -312,12 +324,13 @@ private:
         return part.size() < whole.size() && whole.startsWith(part) && part.endsWith("\r\n");
     }
 
-    /// The team and its last match open without a complaint. Each state of its files is tried once.
+    /// The team and its last match open without a complaint. Each state of its files is tried once, but the one that
+    /// the command leaves on a sound disk, in which the team may be gone.
     void ExpectSoundTeam()
     {
         // A team deleted whole, up to the lock that it was deleted under, is no team to open.
         const Files team = TeamData(Snapshot());
-        if (!team.contains("tigers.tm") || !opened_.insert(team).second)
+        if (!team.contains("tigers.tm") || team == TeamData(new_) || !opened_.insert(team).second)
             return;
         InCopy([this] {
             Start(Path("tigers.tm"));
@@ -530,6 +543,17 @@ TEST_P(NothingLostTest, WhicheverOperationFailsOrIsKilled)
         if (!operations[place].OnlyLooks() || place == operations.size() - 1)
             KillAt(place);
     }
+}
+
+/// A power cut loses what was not flushed to the disk, and names that were not synced into their folder.
+TEST_P(NothingLostTest, WheneverThePowerIsCut)
+{
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        SCOPED_TRACE(std::to_string(place) + ": " + operations[place].call + ' ' + operations[place].path);
+        if (!operations[place].OnlyLooks() || place == operations.size() - 1)
+            KillAt(place, Fault::PowerCut);
+    }
+    CutPowerAfterwards();
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NothingLostTest, testing::ValuesIn(NothingLostTest::Commands()),

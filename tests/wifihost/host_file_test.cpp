@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quillon {
 namespace {
 
@@ -212,6 +216,40 @@ TEST_F(HostFileTest, AFailedSaveIsSilentAndKeepsTheFile)
         EXPECT_FALSE(window_->isVisible());
         EXPECT_EQ(Bytes("host.dat"), OlderFile);
     }
+}
+
+TEST_F(HostFileTest, AFileThatFailsHalfwayGivesNoPassword)
+{
+    // The half that is read would hold all that the file does.
+    Put("host.dat", OlderFile + QByteArray(100, ' ') + "\r\n");
+    std::size_t firstRead = 0;
+    {
+        const volley::FaultyDisk soundDisk(Path());
+        ASSERT_TRUE(ReadHostFile().credentials);
+        const std::vector<volley::FaultyDisk::Operation> operations = soundDisk.Operations();
+        firstRead = std::ranges::find(operations, "read", &volley::FaultyDisk::Operation::call) - operations.begin();
+    }
+    const volley::FaultyDisk brokenDisk(Path(), firstRead, volley::FaultyDisk::Fault::Failure, 100);
+    EXPECT_FALSE(ReadHostFile().credentials);
+}
+
+TEST_F(HostFileTest, ASaveOutlastsAPowerCut)
+{
+    // The first save makes the key, and its folders.
+    Put("host.dat", OlderFile);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        const volley::FaultyDisk disk(Path());
+        WriteHostFile({"Other", "a new one"}, {100, 50, 600, 300});
+        disk.CutPowerNow();
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    const std::optional<Credentials> stored = ReadHostFile().credentials;
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->hostName, "Other");
+    EXPECT_EQ(stored->password, "a new one");
 }
 
 } // namespace

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <ranges>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -61,6 +63,39 @@ bool FlushToDisk(QFileDevice& file)
 #endif
 }
 
+/// A name that a rename, a link or a removal has changed lasts a power cut only once its folder is on the disk too.
+/// Windows sees to that itself.
+void FlushFolder([[maybe_unused]] const QString& path)
+{
+#ifndef Q_OS_WIN
+    const int folder = open(QFile::encodeName(FolderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that can be written but not read cannot be synced either.
+    if (folder < 0 && (errno == EACCES || errno == EPERM))
+        return;
+    if (folder < 0)
+        Fail(path);
+    const bool flushed = fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
+    close(folder);
+    if (!flushed) {
+        errno = error;
+        Fail(path);
+    }
+#endif
+}
+
+/// Removes the drafts of this file that saves left when they were killed before they put theirs in its place. One that
+/// cannot be removed now is left to the next save.
+void RemoveLeftDrafts(const QString& path)
+{
+    const QString name = NameOf(path);
+    const QDir folder(FolderOf(path));
+    for (const QString& left : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (IsLeftDraft(left, name))
+            QFile::remove(folder.filePath(left));
+    }
+}
+
 /// A draft is private while it is written. Under its own name it gets the mode that the user's umask gives any new
 /// file, as one written through QSaveFile does. Where that cannot be set, a private file is still a sound one.
 void GiveUsualMode([[maybe_unused]] QFileDevice& draft)
@@ -95,13 +130,22 @@ void GiveMode([[maybe_unused]] QFileDevice& file, [[maybe_unused]] std::optional
 #endif
 }
 
-/// The open file to its end.
+/// What a reader takes at a time.
+constexpr qint64 PieceSize = 64 * 1024;
+
+/// The open file to its end, which is where a read finds nothing more. The size that the disk tells is nought when it
+/// fails to tell, and a read that fails halfway through gives Qt what it got before, without a word.
 QByteArray ReadOpen(QFile& file, const QString& path)
 {
-    // Read to the end rather than for the size that the disk tells, which is nought when it fails to tell.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(path);
+    QByteArray bytes;
+    for (qint64 read = -1; read != 0;) {
+        const qsizetype kept = bytes.size();
+        bytes.resize(kept + PieceSize);
+        read = file.read(bytes.data() + kept, PieceSize);
+        if (read < 0)
+            Fail(path);
+        bytes.resize(kept + read);
+    }
     return bytes;
 }
 
@@ -120,11 +164,20 @@ std::unique_ptr<QSaveFile> Draft(const QString& path, const QByteArray& bytes, s
     return file;
 }
 
+/// Puts the draft in its file's place for good: what a killed save of that file left goes, and the folder holds the
+/// new name on the disk.
+void Commit(QSaveFile& draft)
+{
+    if (!draft.commit())
+        Fail(draft.fileName());
+    RemoveLeftDrafts(draft.fileName());
+    FlushFolder(draft.fileName());
+}
+
 /// Creates or replaces the file in one step.
 void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mode)
 {
-    if (!Draft(path, bytes, mode)->commit())
-        Fail(path);
+    Commit(*Draft(path, bytes, mode));
 }
 
 /// Gives the file another name, replacing whatever bears it.
@@ -142,12 +195,13 @@ void Rename(const QString& from, const QString& to)
 /// A name beside the file's own that nothing bears, in the form that the drafts of a rewrite take.
 QString HiddenName(const QString& path)
 {
-    constexpr QStringView Letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr QStringView Letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (;;) {
         QString name = path + u'.';
         for (int letter = 0; letter < 6; ++letter)
             name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
-        if (!Look(name))
+        // Of the draft's form, so that whatever a kill leaves of it goes with the next save of the file.
+        if (IsLeftDraft(NameOf(name), NameOf(path)) && !Look(name))
             return name;
     }
 }
@@ -202,7 +256,6 @@ QStringList ReadLines(const QString& path)
 
 void ReadEachLine(const QString& path, const std::function<void(std::string_view)>& use)
 {
-    constexpr qint64 PieceSize = 64 * 1024;
     QFile file(Reach(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
@@ -270,6 +323,14 @@ void CreateLines(const QString& path, const QStringList& lines)
     }
     // Under its name it is no draft any more, and stays.
     draft.setAutoRemove(false);
+    RemoveLeftDrafts(target);
+    try {
+        FlushFolder(target);
+    } catch (const FileError&) {
+        // A file that is not sure to last is not made, so that another try can make it.
+        QFile::remove(target);
+        throw;
+    }
 }
 
 void AppendLines(const QString& path, const QStringList& lines)
@@ -297,8 +358,12 @@ void CopyLines(const QString& from, const QString& to)
 void RemoveFile(const QString& path)
 {
     // Only a file that is not there needs no removing: a look at it that fails is a failure like any other.
-    if (const std::optional<Found> found = Look(path); found && !QFile::remove(found->path))
+    const std::optional<Found> found = Look(path);
+    if (!found)
+        return;
+    if (!QFile::remove(found->path))
         Fail(path);
+    FlushFolder(found->path);
 }
 
 FileSet::FileSet() = default;
@@ -345,12 +410,37 @@ void FileSet::Commit()
     // Out of sight a file is gone for whoever looks for it, so one that will not go takes nothing from the change.
     for (const Removal& removal : removals_)
         QFile::remove(removal.hidden);
+    // The change counts as done once every folder that it touched holds its names on the disk.
+    std::map<QString, QString> folders;
+    for (const std::unique_ptr<QSaveFile>& draft : drafts_) {
+        RemoveLeftDrafts(draft->fileName());
+        folders.emplace(FolderOf(draft->fileName()), draft->fileName());
+    }
+    for (const Removal& removal : removals_)
+        folders.emplace(FolderOf(removal.path), removal.path);
+    for (const auto& [folder, path] : folders)
+        FlushFolder(path);
 }
 
 void MakeFolder(const QString& path)
 {
-    if (!QDir().mkdir(Reach(path)))
+    const QString folder = QDir::cleanPath(Reach(path));
+    if (!QDir().mkdir(folder))
         Fail(path);
+    FlushFolder(folder);
+}
+
+bool IsLeftDraft(const QString& name, const QString& of)
+{
+    // The letters that Qt puts in place of the XXXXXX of its template "<name>.XXXXXX", at random. A word such as
+    // "backup", "BACKUP" or "Backup" is a coach's own name for a file and stays, though a draft may come out so too.
+    const auto isLower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    if (name.size() != of.size() + 7 || !name.startsWith(of) || name[of.size()] != u'.')
+        return false;
+    const QStringView letters = QStringView(name).last(6);
+    const bool word = std::ranges::all_of(letters.sliced(1), isLower) || std::ranges::all_of(letters, isUpper);
+    return std::ranges::all_of(letters, [&](QChar c) { return isLower(c) || isUpper(c); }) && !word;
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)

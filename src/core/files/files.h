@@ -95,6 +95,11 @@ private:
 
 void MakeFolder(const QString& path);
 
+/// Whether `name` is a draft that a save of the file `of` left when it was killed before it put the draft in its place:
+/// `of`, a dot and six letters of both cases, as Qt names a draft (`herons.GAM.IKgPti`), but for a word in one case or
+/// capitalised, which a coach may have chosen. The next save of that file removes it.
+bool IsLeftDraft(const QString& name, const QString& of);
+
 /// The lines of `bytes`, without their ends, as views into it. CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string_view> LineViews(std::string_view bytes);
 

@@ -1,0 +1,149 @@
+// The readers and writers of files on a disk that fails, loses its power, or outlives the program.
+#include "core/files/code_page.h"
+#include "core/files/files.h"
+#include "core/files/paths.h"
+#include "faulty_disk.h"
+#include "support/folder_test.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace volley {
+namespace {
+
+using FaultyFilesTest = FolderTest;
+
+/// Runs `action`, which ends in a kill, in a copy of this process.
+void InKilledCopy(const std::function<void()>& action)
+{
+    std::fflush(stdout);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        action();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
+
+TEST_F(FaultyFilesTest, AReadThatFailsHalfwayIsAFailureNeverTheEnd)
+{
+    // Longer than the piece that a reader takes at a time.
+    QByteArray whole;
+    for (int line = 0; line < 20000; ++line)
+        whole += "Ann|" + QByteArray::number(line) + "|\r\n";
+    Put("tigers.GAM", whole);
+    const auto lines = [](const QStringList& read) { return EncodeLines(read); };
+    const struct {
+        const char* reader;
+        std::function<QByteArray()> read;
+    } readers[] = {
+        {"ReadBytes", [] { return ReadBytes("tigers.GAM"); }},
+        {"ReadBytesIfPresent", [] { return ReadBytesIfPresent("tigers.GAM").value(); }},
+        {"ReadImage", [] { return ReadImage("tigers.GAM").bytes; }},
+        {"ReadLines", [&] { return lines(ReadLines("tigers.GAM")); }},
+        {"ReadLinesIfPresent", [&] { return lines(ReadLinesIfPresent("tigers.GAM").value()); }},
+        {"ReadEachLine",
+         [&] {
+             QStringList read;
+             ReadEachLine("tigers.GAM", [&](std::string_view line) { read << Decode(line); });
+             return lines(read);
+         }},
+    };
+    for (const auto& [reader, read] : readers) {
+        std::vector<FaultyDisk::Operation> operations;
+        {
+            const FaultyDisk soundDisk(Path());
+            ASSERT_TRUE(read() == whole) << reader;
+            operations = soundDisk.Operations();
+        }
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            if (operations[place].call != "read")
+                continue;
+            // Once, as a disk that reads the file on a second try; and for good, as a broken one.
+            for (const std::size_t run : {std::size_t{1}, operations.size() * 2}) {
+                SCOPED_TRACE(std::string(reader) + " failing from read " + std::to_string(place) + ", " +
+                             std::to_string(run) + " in a row");
+                const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Failure, run);
+                try {
+                    const QByteArray got = read();
+                    EXPECT_TRUE(got == whole) << "a part is taken for the whole: " << got.size() << " bytes";
+                    EXPECT_EQ(run, 1U) << "a disk that cannot read the file gives it";
+                } catch (const FileError& error) {
+                    EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FaultyFilesTest, WhatAWriteHasStoredOutlastsAPowerCut)
+{
+    const struct {
+        const char* write;
+        std::function<void()> run;
+        const char* name;
+        std::optional<QByteArray> bytes;
+    } writes[] = {
+        {"a rewrite", [] { WriteLines("tigers.tm", {"new"}); }, "tigers.tm", "new\r\n"},
+        {"a new file", [] { WriteLines("lions.tm", {"new"}); }, "lions.tm", "new\r\n"},
+        {"a file that is created", [] { CreateLines("lions.tm", {"new"}); }, "lions.tm", "new\r\n"},
+        {"a removal", [] { RemoveFile("tigers.tm"); }, "tigers.tm", std::nullopt},
+        {"a file in a new folder",
+         [] {
+             MakeFolder("2026");
+             WriteLines("2026/lions.tm", {"new"});
+         },
+         "2026/lions.tm", "new\r\n"},
+    };
+    for (const auto& [write, run, name, bytes] : writes) {
+        Put("tigers.tm", "old\r\n");
+        InKilledCopy([&] {
+            const FaultyDisk disk(Path());
+            run();
+            disk.CutPowerNow();
+        });
+        EXPECT_EQ(Has(name) ? std::optional(Bytes(name)) : std::nullopt, bytes) << write;
+        QFile::remove(Path(name));
+        QDir(Path("2026")).removeRecursively();
+    }
+}
+
+TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfItsFileAlone)
+{
+    // Only the file's own name, a dot and six letters make a draft of it.
+    const QStringList others{"Tigers.tm.IKgPti", "lions.tm.IKgPti", "tigers.tm.IKgPt1", "tigers.tm.IKgPtix",
+                             "tigers.tmx.IKgPti"};
+    for (const QString& name : others)
+        Put(name, "the coach's\r\n");
+    Put("tigers.tm", "old\r\n");
+    std::size_t renaming = 0;
+    {
+        const FaultyDisk soundDisk(Path());
+        WriteLines("tigers.tm", {"new"});
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
+        ASSERT_LT(renaming, operations.size());
+    }
+    InKilledCopy([&] {
+        const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
+        WriteLines("tigers.tm", {"newer"});
+    });
+    const QStringList left = ListFiles(Path());
+    ASSERT_EQ(left.size(), others.size() + 2) << "a draft is left: " << left.join(u' ').toStdString();
+
+    WriteLines("tigers.tm", {"newest"});
+    QStringList kept = others;
+    kept << "tigers.tm";
+    kept.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(ListFiles(Path()), kept);
+    EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
+}
+
+} // namespace
+} // namespace volley
