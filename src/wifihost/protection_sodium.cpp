@@ -45,12 +45,14 @@ Key ReadKey()
 {
     QFile file(KeyPath());
     std::string key(KeySize, '\0');
-    if (file.open(QIODevice::ReadOnly)) {
-        const qint64 read = file.read(key.data(), KeySize);
-        if (read == KeySize)
-            return {.bytes = key};
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        // A read that fails halfway hands over what it got first, without a word: only the next one tells.
+        qint64 got = 0;
+        qint64 read = 0;
+        while (got < KeySize && (read = file.read(key.data() + got, KeySize - got)) > 0)
+            got += read;
         if (read >= 0)
-            return {};
+            return got == KeySize ? Key{.bytes = key} : Key{};
     } else {
         std::error_code error;
         if (std::filesystem::status(QFile::encodeName(file.fileName()).toStdString(), error).type() ==
