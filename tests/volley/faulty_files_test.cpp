@@ -6,6 +6,7 @@
 #include "support/folder_test.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <csignal>
 #include <cstdio>
@@ -116,9 +117,9 @@ TEST_F(FaultyFilesTest, WhatAWriteHasStoredOutlastsAPowerCut)
 
 TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfItsFileAlone)
 {
-    // Only the file's own name, a dot and six letters make a draft of it.
-    const QStringList others{"Tigers.tm.IKgPti", "lions.tm.IKgPti", "tigers.tm.IKgPt1", "tigers.tm.IKgPtix",
-                             "tigers.tmx.IKgPti"};
+    // Only the file's own name, a dot and six letters of both cases make a draft of it; a word is a coach's own.
+    const QStringList others{"Tigers.tm.IKgPti",  "lions.tm.IKgPti",  "tigers.tm.IKgPt1", "tigers.tm.IKgPtix",
+                             "tigers.tmx.IKgPti", "tigers.tm.backup", "tigers.tm.Backup", "tigers.tm.BACKUP"};
     for (const QString& name : others)
         Put(name, "the coach's\r\n");
     Put("tigers.tm", "old\r\n");
@@ -130,18 +131,28 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfIts
         renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
         ASSERT_LT(renaming, operations.size());
     }
-    InKilledCopy([&] {
-        const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
-        WriteLines("tigers.tm", {"newer"});
-    });
-    const QStringList left = ListFiles(Path());
-    ASSERT_EQ(left.size(), others.size() + 2) << "a draft is left: " << left.join(u' ').toStdString();
+    // Qt picks the draft's letters at random, and about one time in twenty they spell as a word would: that draft is
+    // left alone, and the kill is tried again.
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 50);
+        InKilledCopy([&] {
+            const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
+            WriteLines("tigers.tm", {"newer"});
+        });
+        QStringList left = ListFiles(Path());
+        ASSERT_EQ(left.size(), others.size() + 2) << "no draft is left: " << left.join(u' ').toStdString();
+        left.removeIf([&](const QString& name) { return others.contains(name) || name == u"tigers.tm"; });
+        if (IsLeftDraft(left.value(0), "tigers.tm"))
+            break;
+        QFile::remove(Path(left.value(0)));
+        // The killed copy draws the letters where this program's generator stands, so it is moved on.
+        QRandomGenerator::global()->generate();
+    }
 
     WriteLines("tigers.tm", {"newest"});
     QStringList kept = others;
     kept << "tigers.tm";
-    kept.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(ListFiles(Path()), kept);
+    EXPECT_THAT(ListFiles(Path()), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
 }
 
