@@ -156,5 +156,46 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfIts
     EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
 }
 
+// A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:
+// when that fails, no second file of the same name in another case is made beside it, nor the file taken for missing.
+TEST_F(FaultyFilesTest, AFileSpeltOtherwiseIsNeverMissedWhenItsFolderCannotBeListed)
+{
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"WriteLines", [] { WriteLines("tigers.GAM", {"new"}); }},
+        {"ReadBytesIfPresent", [] { ReadBytesIfPresent("tigers.GAM"); }},
+        {"CreateLines", [] { CreateLines("tigers.GAM", {"new"}); }},
+    };
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        for (const QString& name : QDir(Path()).entryList(QDir::Files))
+            QFile::remove(Path(name));
+        Put("TIGERS.GAM", "old\r\n");
+        std::size_t listing = 0;
+        {
+            const FaultyDisk soundDisk(Path());
+            try {
+                run();
+            } catch (const FileError&) {
+            }
+            const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+            listing = std::ranges::find(operations, "opendir", &FaultyDisk::Operation::call) - operations.begin();
+            ASSERT_LT(listing, operations.size());
+        }
+        Put("TIGERS.GAM", "old\r\n");
+        for (const QString& name : QDir(Path()).entryList(QDir::Files))
+            if (name != u"TIGERS.GAM")
+                QFile::remove(Path(name));
+        {
+            const FaultyDisk disk(Path(), listing, FaultyDisk::Fault::Failure, 3);
+            EXPECT_THROW(run(), FileError);
+        }
+        EXPECT_EQ(QDir(Path()).entryList(QDir::Files), QStringList({"TIGERS.GAM"}));
+        EXPECT_EQ(Bytes("TIGERS.GAM"), "old\r\n");
+    }
+}
+
 } // namespace
 } // namespace volley

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -42,14 +43,21 @@ ErrorNumber NumberOf(int systemError, const QString& path)
     throw FileError(NumberOf(systemError, path), path);
 }
 
-/// The path to hand to the system, with no earlier error left standing.
+/// The path to hand to the system, as the file is spelt on disk, with no earlier error left standing. A look that fails
+/// throws: a name taken as given could read as missing, or be made a second time beside the file in another case.
 QString Reach(const QString& path)
 {
     if (IsOnAbsentDrive(path))
         throw FileError(ErrorNumber::DiskNotReady, path);
-    QString found = Locate(path);
+    QString reached = path;
+    if (const std::optional<Found> found = Look(path)) {
+        reached = found->path;
+    } else if (const QFileInfo wanted(path); const std::optional<Found> folder = Look(wanted.path())) {
+        // A new file goes into its folder as that is spelt.
+        reached = QDir(folder->path).filePath(wanted.fileName());
+    }
     errno = 0;
-    return found;
+    return reached;
 }
 
 /// Some disks tell only now that they are full or broken. QSaveFile flushes too, but replaces the old file regardless.
