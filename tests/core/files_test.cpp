@@ -99,8 +99,11 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
 
     Put("Teams/b.LEA", "");
     Put("Teams/A.lea", "");
+    Put("Teams/C.lea", "");
     QDir().mkpath(Path("Teams/old.lea"));
-    EXPECT_EQ(ReadFolder("teams", "*.lea"), (QStringList{"A.lea", "b.LEA"})) << "files alone, in any case, sorted";
+    EXPECT_EQ(ReadFolder("teams", "*.lea"), (QStringList{"A.lea", "b.LEA", "C.lea"}))
+        << "files alone, in any case, sorted without regard to it";
+    EXPECT_EQ(ListFiles("teams", "*.lea"), (QStringList{"A.lea", "b.LEA", "C.lea"}));
     EXPECT_EQ(FailureOf([] { ReadFolder("lions", "*.lea"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ReadFolder("loop", "*.lea"); }), ErrorNumber::PathAccess);
 }

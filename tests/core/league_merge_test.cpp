@@ -49,6 +49,20 @@ TEST(LeagueMerge, LaysATeamOutOnThreePages)
                             "Tigers\t2024\t5\t3\t0\t625\t120\t97\t1.2:1\t15.0\t12.1\t\t"));
 }
 
+TEST(LeagueMerge, AHeadingThatTwoStatsShareGoesToTheSelectedOne)
+{
+    for (const bool abbreviated : {true, false}) {
+        MergeOptions options = KillsAndErrors();
+        // Total Attacks, which is not selected, stands left of Kills under both of its headings.
+        options.layout.headings[Stat::Attacks] = {"K", "Kills", false};
+        options.abbreviated = abbreviated;
+        LeagueMerge merge(options, "Fall");
+        Table players{merge.HeadingRow()};
+        merge.Add(Tigers(), players);
+        EXPECT_THAT(players[1], ElementsAre("Zoé  :next:x", "Tigers:2024", " .5", " 12")) << abbreviated;
+    }
+}
+
 TEST(LeagueMerge, ComputesTheStandingsOfAnyRecord)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -201,6 +201,8 @@ TEST(SheetSortTest, SortsAsCaptionedWithBlanksLast)
         {"Start", "6:45 PM|21:19|9:00 AM|Bob|6:00 PM|20|18", "9:00 AM|6:00 PM|18|6:45 PM|20|21:19|Bob",
          "Bob|21:19|20|6:45 PM|6:00 PM|18|9:00 AM"},
         {"Player", "b|a", "a|b", "a|b"},
+        // A sign beyond the colon ranks as its code, as a letter does.
+        {"Reps", "70|;warm-up|3|40", "3|40|;warm-up|70", "70|;warm-up|40|3"},
     };
     for (const auto& [heading, cells, ascending, descending] : cases) {
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
@@ -219,11 +221,24 @@ TEST(SheetSortTest, OnlyThePlannersOwnTimesCountAsTimesOnTheScaleOfNumbersAndWor
         QString text;
         std::optional<double> key;
     } cases[] = {
-        {"Time", "6:00 PM", 18},      {"Time", "6:45 PM", 18.75}, {"Notes", " 9:00 AM ", 9},
-        {"Time", "12:00 AM", 0},      {"Time", "12:30 PM", 12.5}, {"Time", "21:19", 21},
-        {"Time", "6:00 pm", 6},       {"Time", "06:00 PM", 6},    {"Time", "6:00:30 PM", 6},
-        {"Time", "13:00 PM", 13},     {"Time", "7A", 7},          {"Notes", "Bus 6:00 PM", 'B'},
-        {"Notes", "bus", 'b'},        {"Notes", ":30", 0},        {"Date", "6:00 PM", 18},
+        {"Time", "6:00 PM", 18},
+        {"Time", "6:45 PM", 18.75},
+        {"Notes", " 9:00 AM ", 9},
+        {"Time", "12:00 AM", 0},
+        {"Time", "12:30 PM", 12.5},
+        {"Time", "21:19", 21},
+        {"Time", "6:00 pm", 6},
+        {"Time", "06:00 PM", 6},
+        {"Time", "6:00:30 PM", 6},
+        {"Time", "13:00 PM", 13},
+        {"Time", "7A", 7},
+        {"Notes", "Bus 6:00 PM", 'B'},
+        {"Notes", "bus", 'b'},
+        {"Notes", ":30", 0},
+        {"Notes", ";30", ';'},
+        {"Notes", "+30", 30},
+        {"Notes", "\u00C9lan", 0xC9},
+        {"Date", "6:00 PM", 18},
         {"Time", "  ", std::nullopt},
     };
     for (const auto& [heading, text, key] : cases) {

@@ -44,6 +44,7 @@ TEST(ReportSort, OrdersEveryKindOfCell)
         {"Name", 0, true, {"", "Amy", "", "zoe", "Bo"}, {"zoe", "Bo", "Amy", "", ""}},
         {"Team", 0, false, {"14U Red", "Aces", "14u blue", "12U Red"}, {"12U Red", "14u blue", "14U Red", "Aces"}},
         {"Type", 1, false, {"League", "Season", "scrimmage"}, {"Season", "scrimmage", "League"}},
+        {"Reps", 1, false, {"70", ";warm-up", "3", "40"}, {";warm-up", "70", "40", "3"}},
         {"Date",
          1,
          false,

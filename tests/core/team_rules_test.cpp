@@ -7,6 +7,7 @@
 #include "core/team/team_file.h"
 #include "core/team/team_reports.h"
 #include "core/team/team_store.h"
+#include "core/team/team_upkeep.h"
 #include "support/folder_test.h"
 
 namespace volley {
@@ -127,6 +128,35 @@ TEST_F(TeamStoreTest, NumbersThatReadAlikeNameTwoFilesAndTwoPlayers)
     EXPECT_EQ(PositionOf(team, layout, *ana), 2);
     EXPECT_EQ(SlotValue(*ana), "007");
     EXPECT_EQ(FormatTeam(team), lines);
+}
+
+using TeamCopyTest = FolderTest;
+
+TEST_F(TeamCopyTest, ThePlayerFilesGoInOrderOfTheirNumbers)
+{
+    Put("tigers.tm", "Tigers|2026||\r\n|||\r\nAna|1|\r\nBea|2|\r\nCy|10|\r\nDi|11|\r\n");
+    for (const char* name : {"tigers.1", "tigers.2", "TIGERS.3", "tigers.007", "tigers.10", "tigers.11", "tigers.101"})
+        Put(name, "");
+    QStringList plan;
+    for (const FileCopy& copy : PlanTeamCopy(TeamFiles::At(Path("tigers.tm")), "safe"))
+        plan << NameOf(copy.from) + u' ' + QString::number(copy.percent);
+    // Of 6 lines, each player file takes 80 / 6 percent, up to 80.
+    EXPECT_THAT(plan, ElementsAre("tigers.tm 5", "tigers.1 18", "tigers.2 32", "TIGERS.3 45", "tigers.007 58",
+                                  "tigers.10 72", "tigers.11 80", "tigers.101 80", "tigers.GAM 90", "tigers.def 90",
+                                  "types.dat 97", "fields.dat 98", "weather.dat 99"));
+}
+
+TEST_F(TeamCopyTest, ACopyRemovesOnlyWhatTheCopiedTeamWouldReadAndLacks)
+{
+    // Cy's file is missing, and Di's number is none: the team is given a free one when it is opened.
+    Put("home/herons.tm", "Herons|2026||\r\n|||\r\nAna|1|\r\nBea|2|\r\nCy|13|\r\nDi|x|\r\n");
+    for (const char* name : {"home/herons.1", "home/herons.2", "home/herons.GAM"})
+        Put(name, "");
+    for (const char* name : {"safe/herons.0", "safe/herons.007", "safe/herons.101", "safe/herons.2", "safe/HERONS.13",
+                             "safe/herons.gam", "safe/Herons.def", "safe/herons.x", "safe/herons.bak"})
+        Put(name, "");
+    EXPECT_THAT(StaleTeamFiles(TeamFiles::At(Path("home/herons.tm")), Path("safe")),
+                ElementsAre(Path("safe/HERONS.13"), Path("safe/Herons.def")));
 }
 
 TEST(FieldRulesTest, FiltersTypedKeys)

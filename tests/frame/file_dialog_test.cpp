@@ -12,7 +12,7 @@ class FileDialogTest : public AppTest {
 protected:
     FileDialogTest()
     {
-        for (const char* name : {"lions.tm", "Tigers.TM", "tigers.sts", "old/bears.tm"})
+        for (const char* name : {"lions.tm", "Tigers.TM", "tigers.sts", "old/bears.tm", "Zoo/notes.txt"})
             Put(name, "");
         Start();
     }
@@ -33,6 +33,7 @@ TEST_F(FileDialogTest, FilesAreChosenFromTheListsOrByName)
     EXPECT_EQ(Open([] {
                   EXPECT_EQ(Text("txtOpenFile"), "*.TM");
                   EXPECT_THAT(Items("filOpenList"), ElementsAre("lions.tm", "Tigers.TM"));
+                  EXPECT_EQ(Items("dirOpenList").last(2), QStringList({"old", "Zoo"}));
                   EXPECT_FALSE(IsShown("cmdMergeAll"));
                   Choose("filOpenList", "lions.tm");
                   Click("cmdOpenOK");

@@ -267,6 +267,31 @@ TEST_F(BackupTest, ATeamWithoutAMatchFileIsBackedUpWithTheRestWithoutAWord)
     EXPECT_EQ(Bytes("safe/tigers.tm"), Bytes("tigers.tm"));
 }
 
+TEST_F(BackupTest, ACopyRemovesOnlyTheFilesThatTheCopiedTeamWouldRead)
+{
+    // Cy's file is lost. Last season's backup holds it, stat names, and files that no player of the team names.
+    QFile::remove(Path("tigers.3"));
+    for (const char* name : {"safe/tigers.0", "safe/tigers.007", "safe/tigers.102", "safe/tigers.3", "safe/tigers.def"})
+        Put(name, "old\r\n");
+    ExpectBackupTo("safe");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_2");
+    EXPECT_EQ(ListFiles(Path("safe")), QStringList({"other", "tigers.0", "tigers.007", "tigers.1", "tigers.101",
+                                                    "tigers.102", "tigers.2", "tigers.GAM", "tigers.tm", "types.dat"}));
+
+    Put("tigers.3", "old\r\n");
+    Put("tigers.def", "old\r\n");
+    Put("tigers.120", "a deleted player\r\n");
+    ExpectFileDialog("safe/tigers.tm");
+    ExpectMessage("currently exists and will be overwritten");
+    ExpectMessage("Ok to restore");
+    ExpectMessage("Copy Complete!");
+    Menu("menuBackupA_3");
+    EXPECT_FALSE(Has("tigers.3"));
+    EXPECT_FALSE(Has("tigers.def"));
+    EXPECT_EQ(Bytes("tigers.120"), "a deleted player\r\n");
+}
+
 #ifndef Q_OS_WIN
 /// While it lives, no file can grow beyond `size` bytes: the disk is as good as full.
 class FullDisk {

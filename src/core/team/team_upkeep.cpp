@@ -1,16 +1,19 @@
 #include "core/team/team_upkeep.h"
 
 #include "core/files/files.h"
+#include "core/team/team_file.h"
 #include "core/text/fields.h"
 #include "core/text/numbers.h"
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace volley {
 namespace {
 
-/// The names of all files <team>.<digits>, by rising number.
+/// The names of all files <team>.<digits>, by rising number: tigers.2 before TIGERS.10.
 QStringList PlayerFileNames(const TeamFiles& files)
 {
     const QString stem = files.TeamBaseName() + u'.';
@@ -21,9 +24,31 @@ QStringList PlayerFileNames(const TeamFiles& files)
         return !name.startsWith(stem, Qt::CaseInsensitive) || number.isEmpty() ||
                !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
     });
-    names.sort(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    // Digits without the zeros in front compare as numbers when the shorter goes first.
+    const auto number = [&stem](const QString& name) {
+        QStringView digits = QStringView(name).sliced(stem.size());
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits = digits.sliced(1);
+        return std::pair(digits.size(), digits);
+    };
+    std::ranges::sort(names, [&number](const QString& a, const QString& b) {
+        return std::pair(number(a), a) < std::pair(number(b), b);
+    });
+    return names;
+}
+
+/// What the team in `files` reads besides its team file: the player files that its roster names, its matches and its
+/// stat names.
+QStringList NamesRead(const TeamFiles& files)
+{
+    QStringList names;
+    for (const Player& player : ParsePlayers(ReadLines(files.Path(".tm")))) {
+        // A player without a sound number is given a free one when the team is opened.
+        if (FileNumber(player.id))
+            names << files.TeamBaseName() + u'.' + player.id;
+    }
+    names << files.MatchFileName() << files.TeamBaseName() + ".def";
+    names.removeDuplicates();
     return names;
 }
 
@@ -84,13 +109,15 @@ std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder
 
 QStringList StaleTeamFiles(const TeamFiles& files, const QString& folder)
 {
-    const TeamFiles target{FolderPath(folder), files.teamFileName};
-    QStringList names = PlayerFileNames(target) << target.MatchFileName() << target.TeamBaseName() + ".def";
-    const QStringList own = ListNames(files.teamFolder);
-    names.removeIf([&own](const QString& name) { return own.contains(name, Qt::CaseInsensitive); });
-    for (QString& name : names)
-        name.prepend(target.teamFolder);
-    return names;
+    const QString target = FolderPath(folder);
+    QStringList stale;
+    for (const QString& name : NamesRead(files)) {
+        if (Look(files.teamFolder + name))
+            continue;
+        if (const std::optional<Found> found = Look(target + name))
+            stale << found->path;
+    }
+    return stale;
 }
 
 } // namespace volley

@@ -30,8 +30,9 @@ struct FileCopy {
 /// What a backup or a restore of the team into `folder` copies, in order.
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder);
 
-/// The team's files in `folder` that the team itself lacks. A copy removes them with the same change, so that the
-/// folder holds the team as it is, without a match file or a player file left from another state of it.
+/// The files in `folder` that the team would read there but lacks: a player file that its roster names, its match file
+/// or its stat names. A copy removes them with the same change, so that the team is not read with files of another
+/// state of it. Any other file stays, such as a player file that no player of the team names.
 QStringList StaleTeamFiles(const TeamFiles& files, const QString& folder);
 
 } // namespace volley
