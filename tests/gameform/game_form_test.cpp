@@ -24,13 +24,13 @@ GameFormTest::GameFormTest()
     Put("tigers.def", EncodeLines(UserStatNames().Lines()));
 }
 
-void GameFormTest::PutMatch(const QString& opponent, const std::vector<LineupEntry>& lineup) const
+void GameFormTest::PutMatch(const QString& opponent, const std::vector<LineupEntry>& lineup, const QString& time) const
 {
     const MatchFile file(Bytes("tigers.GAM"));
     const MatchHeader header{.number = QString::number(file.Count() + 1),
                              .opponent = opponent,
                              .date = "10/01/26",
-                             .time = "5:00 PM",
+                             .time = time,
                              .type = "Season"};
     Put("tigers.GAM",
         file.With(file.Count() + 1, {.header = header, .lineup = lineup}, EmptyMatchStats(AttackTypes)).Bytes());

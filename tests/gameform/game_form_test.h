@@ -12,7 +12,8 @@ protected:
     GameFormTest();
 
     /// Appends a match of 10/01/26 to the match file, with no stats.
-    void PutMatch(const QString& opponent, const std::vector<LineupEntry>& lineup = {}) const;
+    void PutMatch(const QString& opponent, const std::vector<LineupEntry>& lineup = {},
+                  const QString& time = "5:00 PM") const;
 
     /// Starts the program, or starts it again, and opens the form. Saving a player asks no question.
     void Open();

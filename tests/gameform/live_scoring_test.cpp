@@ -86,6 +86,24 @@ TEST_F(LiveScoringTest, EachOptionSwitchesItsOwnPartOff)
     EXPECT_EQ(Text("lblGameList"), "Select Player");
 }
 
+TEST_F(LiveScoringTest, SideOutScoringAndFastTrackEachFollowTheirOwnBox)
+{
+    Click("chkRally");
+    Click(Box(Kills));
+    EXPECT_EQ(Score(), "0:0");
+    EXPECT_EQ(Text("lblSideIn"), "Side In");
+    EXPECT_EQ(Text("cmbRotation"), "2");
+    Click(Box(Kills));
+    EXPECT_EQ(Score(), "1:0");
+    EXPECT_EQ(Text("cmbRotation"), "2");
+
+    Click("chkRally");
+    Click("chkFastScore_0");
+    Click(Box(Kills));
+    EXPECT_EQ(Score(), "1:0");
+    EXPECT_EQ(Text(Box(Kills)), "2");
+}
+
 TEST_F(LiveScoringTest, TwoGamesArePlayedByLetterKeysAndSaved)
 {
     const auto tap = [](const QString& keys, Stat stat) {
@@ -138,6 +156,10 @@ TEST_F(LiveScoringTest, TheIndicatorRotatesByHand)
     EXPECT_EQ(Text("lblRotation"), "1");
     Click("cmdRotate_1");
     EXPECT_EQ(Dial(), "1,6,5,4,3,2");
+    Choose("cmbRotation", "5");
+    Click("imgSideOut_2");
+    EXPECT_EQ(Text("cmbRotation"), "6");
+    EXPECT_EQ(Text("lblRotation"), "6");
 }
 
 TEST_F(LiveScoringTest, PlayersAreDroppedOnTheDialSwappedAndPicked)
@@ -164,7 +186,7 @@ TEST_F(LiveScoringTest, PlayersAreDroppedOnTheDialSwappedAndPicked)
 
 TEST_F(GameFormTest, ALargeTeamIsReachedByEveryLetterKeyAndBeepsOnceForEachAttackType)
 {
-    constexpr int Types = 7;
+    constexpr int Types = 9;
     Team team{.name = "Tigers", .year = "2026", .attackTypes = QString::number(Types)};
     std::vector<LineupEntry> lineup;
     for (int id = 1; id <= 10; ++id) {
@@ -173,7 +195,7 @@ TEST_F(GameFormTest, ALargeTeamIsReachedByEveryLetterKeyAndBeepsOnceForEachAttac
         WriteLines(Path("tigers." + QString::number(id)), {team.players.back().name});
     }
     WriteLines(Path("tigers.tm"), FormatTeam(team));
-    Put("attack.dat", "Tip\r\nQuick\r\nRoll\r\nSlide\r\nPipe\r\nBack\r\nFree\r\n");
+    Put("attack.dat", "Tip\r\nQuick\r\nRoll\r\nSlide\r\nPipe\r\nBack\r\nFree\r\nCut\r\nTwo\r\n");
     const MatchHeader header{.number = "1", .opponent = "Eagles", .date = "10/01/26", .type = "Season"};
     Put("tigers.GAM", MatchFile().With(1, {.header = header, .lineup = lineup}, EmptyMatchStats(Types)).Bytes());
     Open();
@@ -182,11 +204,18 @@ TEST_F(GameFormTest, ALargeTeamIsReachedByEveryLetterKeyAndBeepsOnceForEachAttac
     Choose("cmbAttack", "Free");
     Click("Command1");
 
-    const std::pair<const char*, const char*> keys[] = {{"A", "Player 1"}, {"L", "Player 9"}, {"M", "Player 10"}};
+    const std::pair<const char*, const char*> keys[] = {
+        {"A", "Player 1"}, {"K", "Player 8"}, {"L", "Player 9"}, {"M", "Player 10"}};
     for (const auto& [key, player] : keys) {
         Focus("lstOrder");
         Type(key);
         EXPECT_EQ(Text("lstOrder"), player) << key;
+    }
+    const std::pair<const char*, const char*> attacks[] = {{"a", "Tip"}, {"k", "Cut"}, {"l", "Two"}};
+    for (const auto& [key, type] : attacks) {
+        Focus("lstOrder");
+        Type(key);
+        EXPECT_EQ(Text("cmbAttack"), type) << key;
     }
 
     const QString spin = "VScroll2_" + QString::number(NumberOf(Stat::Digs));

@@ -66,16 +66,18 @@ TEST_F(GameFormTest, AnUntouchedNewMatchIsNotStored)
     EXPECT_EQ(Text("lstGames"), "1: Eagles");
 }
 
-TEST_F(GameFormTest, ANewMatchTakesTodaysDateUnlessTheLastMatchIsShown)
+TEST_F(GameFormTest, ANewMatchTakesTodaysDateUnlessTheLastMatchIsShownAndTheTimeShownUnlessThereIsNone)
 {
     PutMatch("Eagles");
-    PutMatch("Hawks");
+    PutMatch("Hawks", {}, "");
     Open();
-    const std::pair<const char*, const char*> cases[] = {{"1: Eagles", "10/14/26"}, {"2: Hawks", "10/01/26"}};
-    for (const auto& [shown, date] : cases) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"1: Eagles", "10/14/26", "5:00 PM"},
+                                                                       {"2: Hawks", "10/01/26", "06:00 pm"}};
+    for (const auto& [shown, date, time] : cases) {
         Choose("lstGames", shown);
         Menu("mnuAddGame");
         EXPECT_EQ(Text("txtRunsGiven_1"), date) << shown;
+        EXPECT_EQ(Text("txtRunsGiven_2"), time) << shown;
         Click("cmdAddPlayer");
     }
 }
@@ -319,6 +321,42 @@ TEST_F(GameFormTest, TheLineupIsReorderedAndThinnedOut)
     SaveMatch();
     EXPECT_EQ(StoredMatch(1).lineup, (std::vector<LineupEntry>{{"2"}, {"4"}}));
     EXPECT_FALSE(IsEnabled("mnuRemovePlayer"));
+}
+
+TEST_F(GameFormTest, EachArrowOfTheLineupMovesThePlayerOnePlaceItsWay)
+{
+    PutMatch("Eagles", {{"1"}, {"2"}, {"4"}});
+    Open();
+    EXPECT_EQ(Text("lblOrderNumber"), " 0");
+    Step("VScrollOrder", -1);
+    EXPECT_THAT(Items("lstOrder"), ElementsAre("Ann", "Bea", "Opponents"));
+    EXPECT_EQ(Text("cmdSaveGame"), "&Save Match");
+
+    Choose("lstOrder", "Ann");
+    const auto spin = [](int step) { return [step] { Step("VScrollOrder", step); }; };
+    const auto alt = [](Qt::Key key) {
+        return [key] {
+            Focus("lstOrder");
+            Press(Qt::ALT | key);
+        };
+    };
+    struct Move {
+        std::function<void()> move;
+        QStringList order;
+        const char* number;
+    };
+    const std::vector<Move> moves{
+        {spin(1), {"Ann", "Bea", "Opponents"}, " 1"},           {spin(-1), {"Bea", "Ann", "Opponents"}, " 2"},
+        {spin(-1), {"Bea", "Opponents", "Ann"}, " 3"},          {spin(-1), {"Bea", "Opponents", "Ann"}, " 3"},
+        {spin(1), {"Bea", "Ann", "Opponents"}, " 2"},           {alt(Qt::Key_Up), {"Ann", "Bea", "Opponents"}, " 1"},
+        {alt(Qt::Key_Down), {"Bea", "Ann", "Opponents"}, " 2"},
+    };
+    for (const Move& m : moves) {
+        m.move();
+        EXPECT_EQ(Items("lstOrder"), m.order) << "move " << &m - moves.data();
+        EXPECT_EQ(Text("lstOrder"), "Ann");
+        EXPECT_EQ(Text("lblOrderNumber"), m.number);
+    }
 }
 
 TEST_F(GameFormTest, ADoubleClickOnAPlayerAsksForTheSeasonReport)

@@ -305,17 +305,18 @@ TEST_F(GameReports, TheSeasonReportsAreOfTheTeamOrOfThePlayerByName)
     Menu("mnuFirstGame_1");
     Menu("mnuFirstGame_0");
     Choose("lstOrder", "     12 Bea");
-    ExpectFilter();
+    // Box scores are only for a match report.
+    ExpectFilter([] { EXPECT_FALSE(IsEnabled("chkStats_13")); });
     Menu("mnuPlayer");
     EXPECT_THAT(Lines("tigers.sts"), IsSupersetOf({"Bea", "Totals\t1\t5\t"}));
 
     BackToTheForm();
-    ExpectMatchReport();
+    ExpectMatchReport([] { EXPECT_TRUE(IsEnabled("chkStats_13")); });
     Menu("mnuPrintGame_1");
     EXPECT_THAT(Lines("tigers.sts"), Contains("12 Bea\t1\t5\t"));
 
     BackToTheForm();
-    ExpectFilter();
+    ExpectFilter([] { EXPECT_FALSE(IsEnabled("chkStats_13")); });
     Menu("mnuTeam");
     EXPECT_EQ(Lines("tigers.sts").first(), "TEAM");
 }

@@ -76,6 +76,33 @@ TEST_F(PlannerTest, NeitherADamagedFileNorARefusedSaveCostsAPlan)
     EXPECT_TRUE(IsEdited());
 }
 
+TEST_F(PlannerTest, ANewPlanTakesThePlaceOfAFileOnlyOnceTheCoachAgrees)
+{
+    const QString replace = Path("old.pln") + " already exists.\nOk to replace it?";
+    Put("old.pln", "old plan");
+    ExpectFileDialog("old");
+    ExpectMessage(replace, QMessageBox::No, "Save the Plan As");
+    Menu("mnuSavePlanAs");
+    ExpectFileDialog("old");
+    ExpectMessageKey(replace, Qt::Key_Escape);
+    Menu("mnuSavePlan");
+    EXPECT_EQ(Bytes("old.pln"), "old plan");
+    EXPECT_EQ(Text("frmPlanner"), "VexloPlanner untitled.pln");
+
+    ExpectFileDialog("old");
+    ExpectMessage(replace, QMessageBox::Yes);
+    Menu("mnuSavePlanAs");
+    EXPECT_THAT(Bytes("old.pln"), Holds("\t12:00 PM\t"));
+    EXPECT_EQ(Text("frmPlanner"), "VexloPlanner " + Path("old.pln"));
+
+    Put("old.pln", "old plan");
+    Menu("mnuNewPlan");
+    ExpectFileDialog("old");
+    ExpectMessageKey(replace, Qt::Key_Return);
+    Menu("mnuSavePlan");
+    EXPECT_THAT(Bytes("old.pln"), Holds("\t12:00 PM\t"));
+}
+
 TEST_F(PlannerTest, TheMainWindowSavesThePlanAndAsksAboutItAtExit)
 {
     EXPECT_TRUE(IsChecked("GroupPushForm_0"));

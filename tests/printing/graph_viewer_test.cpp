@@ -68,6 +68,19 @@ TEST_F(GraphViewerTest, ChartsTheSelectedColumnAndFollowsItsToolbar)
     EXPECT_FALSE(Frame().IsOpen(WindowId::GraphViewer));
 }
 
+TEST_F(GraphViewerTest, EachTypeInTheListDrawsItsOwnChart)
+{
+    EXPECT_THAT(Items("cmbSort_1"), ElementsAre("Pie - 2D", "Pie - 3D", "Bar - 2D", "Bar - 3D", "Line", "Area"));
+    EXPECT_EQ(Text("cmbSort_1"), "Bar - 3D");
+    const std::pair<const char*, ChartType> types[] = {{"Pie - 2D", ChartType::Pie2D}, {"Pie - 3D", ChartType::Pie3D},
+                                                       {"Bar - 2D", ChartType::Bar2D}, {"Bar - 3D", ChartType::Bar3D},
+                                                       {"Line", ChartType::Line},      {"Area", ChartType::Area}};
+    for (const auto& [text, type] : types) {
+        Choose("cmbSort_1", text);
+        EXPECT_EQ(Drawn().type, type) << text;
+    }
+}
+
 TEST_F(GraphViewerTest, OfSeveralColumnsTheLeftmostIsCharted)
 {
     Cells().Select({1, 1, 2, 3});

@@ -84,7 +84,7 @@ void LiveScoring::Count(Stat stat, int step)
         model_.StepStat(*related, step);
     form_.Focus(Spot::Lineup);
 
-    const ScoringRules rules{fastTrack_->isChecked(), rallyScoring_->isChecked()};
+    const ScoringRules rules{.fastTrack = fastTrack_->isChecked(), .rallyScoring = rallyScoring_->isChecked()};
     // A point for an ace or a block needs an attack type to be booked under.
     if (rules.fastTrack && !HasAttackTypes(stat))
         editor_.SwitchAttackType(1);

@@ -220,7 +220,7 @@ void ListArea::Show()
 
     const std::optional<int> selected = model_.Selected();
     ShowSelection(*lineupList_, selected.value_or(-1));
-    orderNumber_->setText(SignedNumber(selected.value_or(0) + 1));
+    orderNumber_->setText(SignedNumber(selected.value_or(-1) + 1));
     substitute_->setChecked(selected && model_.Shown().lineup[*selected].substitute);
 }
 
