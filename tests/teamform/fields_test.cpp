@@ -179,12 +179,13 @@ TEST_F(FieldsTest, ANewPositionJoinsTheFileAndACancelledOneLeavesNoTrace)
     Choose("cmbPosition", "<New>");
     EXPECT_EQ(Text("cmbPosition"), "Libero");
 
+    // A value that looks like markup is shown as it stands.
     Obstruct("position.dat");
-    ExpectInput("Enter value for Position", "DS");
-    ExpectMessage("OK To Add DS");
+    ExpectInput("Enter value for Position", "<em>DS");
+    ExpectShownMessage("OK To Add <em>DS", Qt::Key_Return);
     ExpectError(ErrorNumber::PathAccess);
     Choose("cmbPosition", "<New>");
-    EXPECT_EQ(Text("cmbPosition"), "DS");
+    EXPECT_EQ(Text("cmbPosition"), "<em>DS");
 }
 
 TEST_F(FieldsTest, AnUnreadablePositionListIsReportedAndKept)
