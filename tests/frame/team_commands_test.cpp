@@ -2,6 +2,8 @@
 #include "frame/progress.h"
 #include "support/app_test.h"
 
+#include <QApplication>
+
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
@@ -14,6 +16,7 @@ namespace volley {
 namespace {
 
 using testing::ElementsAre;
+using testing::Not;
 
 class TeamCommandsTest : public AppTest {
 protected:
@@ -243,10 +246,16 @@ TEST_F(BackupTest, EveryFailureIsReportedAndLeadsBackToTheDialog)
     Menu("menuBackupA_1");
 
     Obstruct("safe/tigers.GAM");
-    ExpectBackupTo("nowhere");
-    ExpectError(ErrorNumber::PathNotFound);
     ExpectBackupTo("safe");
     ExpectError(ErrorNumber::PathAccess);
+    // What a try is told names no folder of the try before it.
+    ExpectBackupTo("nowhere");
+    ExpectDialog("QMessageBox", [] {
+        auto& box = *qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_THAT(box.text(), Holds(ErrorText(ErrorNumber::PathNotFound)));
+        EXPECT_THAT(box.text(), Not(Holds("safe")));
+        box.button(QMessageBox::Ok)->click();
+    });
     ExpectFileDialog({});
     Menu("menuBackupA_2");
     EXPECT_FALSE(IsShown("frmStatus"));

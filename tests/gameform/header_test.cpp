@@ -1,8 +1,13 @@
+#include "core/files/files.h"
+#include "core/settings/user_stat_names.h"
 #include "game_form_test.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,6 +46,24 @@ TEST_F(HeaderTest, ANewValueGoesIntoItsListAndItsFile)
     Type("x");
     SaveMatch();
     EXPECT_THAT(Lines("tigers.GAM").first(), Holds("|North Gym||Playoffs|"));
+}
+
+// A prompt that holds a name of the coach's own shows it as it stands, not as markup.
+TEST_F(GameFormTest, APromptShowsTheOfficialsLabelAsItStands)
+{
+    QStringList names = UserStatNames().Lines();
+    names.last() = "<b>Ref";
+    Put("tigers.def", EncodeLines(names));
+    Put("tigers.GAM", "1|Eagles~H|02/28/08|6:50 PM|||||Season" + QByteArray("\r\n").repeated(9));
+    Open();
+    Click("GroupPush3D1_3");
+    ExpectDialog("QInputDialog", [] {
+        auto& box = *qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        auto& prompt = *box.findChild<QLabel*>();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&prompt)->text(QAccessible::Name), "Enter value for <b>Ref");
+        box.reject();
+    });
+    Choose("cmbWeather", "<New>");
 }
 
 TEST_F(HeaderTest, TabKeepsTheEntryThatTheArrowsHaveReached)

@@ -300,6 +300,10 @@ TEST_F(PlanEditingTest, DeleteClearsTheHighlightedBlockAfterAQuestion)
     ExpectMessage("Ok to delete all highlighted cells ?", QMessageBox::No);
     Press(Qt::Key_Delete);
     EXPECT_FALSE(IsEdited());
+    // Esc answers No.
+    ExpectMessageKey("Ok to delete all highlighted cells ?", Qt::Key_Escape);
+    Press(Qt::Key_Delete);
+    EXPECT_FALSE(IsEdited());
 
     ExpectMessage("Ok to delete all highlighted cells ?", QMessageBox::Yes);
     Press(Qt::Key_Delete);

@@ -1,6 +1,7 @@
 #include "team_form_test.h"
 
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 namespace volley {
@@ -46,6 +47,17 @@ protected:
     }
 
     static void DragPosition(int index, const QString& target) { Drag(Find(Position(index)), {9, 9}, target); }
+
+    /// Whether the screen shows the control as it would paint itself now, not as it was when last repainted.
+    static bool ShowsWhatItPaints(QWidget& control)
+    {
+        QWidget* window = control.window();
+        const QPoint at = control.mapTo(window, QPoint());
+        const QPixmap shown =
+            window->screen()->grabWindow(window->winId(), at.x(), at.y(), control.width(), control.height());
+        return shown.toImage().convertToFormat(QImage::Format_RGB32) ==
+               control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 TEST_F(CourtTest, TheFirstOpeningCreatesTheNotesFileAndKeepsPlacedPlayers)
@@ -202,7 +214,8 @@ TEST_F(CourtTest, AFailingNotesFileLosesNeitherStoredNorTypedText)
 
 TEST_F(CourtTest, ANoteThatCouldNotBeReadTakesNoTypingUntilItIsRead)
 {
-    Put("tigers.txt", "<1>\r\nX\r\n<2>\r\nOLD\r\n");
+    // Layout 1's note is empty, so that only the placeholder changes on the way to layout 2.
+    Put("tigers.txt", "<1>\r\n<2>\r\nOLD\r\n");
     OpenCourt();
     Obstruct("tigers.txt");
     ExpectError(ErrorNumber::PathAccess); // layout 1's note cannot be written back
@@ -210,17 +223,18 @@ TEST_F(CourtTest, ANoteThatCouldNotBeReadTakesNoTypingUntilItIsRead)
     SelectLayout(2);
     Unobstruct("tigers.txt");
     EXPECT_EQ(Find<QPlainTextEdit>("txtPositionNotes").placeholderText(), "This layout's note could not be read");
+    EXPECT_TRUE(ShowsWhatItPaints(Find("txtPositionNotes"))) << "the box still shows its former placeholder";
 
     Fill("txtPositionNotes", "typed");
     EXPECT_EQ(Text("txtPositionNotes"), "");
     SelectLayout(3);
-    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> OLD");
+    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> <2> OLD");
 
     SelectLayout(2);
     EXPECT_EQ(Text("txtPositionNotes"), "OLD");
     Fill("txtPositionNotes", "typed");
     CloseBox();
-    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> typed <3> ");
+    EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> <2> typed <3> ");
 }
 
 TEST_F(CourtTest, TheEnlargedNoteTakesTheRostersPlace)

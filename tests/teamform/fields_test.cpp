@@ -81,27 +81,40 @@ TEST_F(FieldsTest, TheAttackTypesAreCheckedOnLeavingTheBox)
     }
 }
 
-// A match file that is there but cannot be read may hold results: its failure is told, and the caution comes.
-TEST_F(FieldsTest, AMatchFileThatCannotBeReadAtTheOpeningIsToldAndCautionsAsOneWithResults)
+// A match file that may hold results cautions before fewer attack types are set: one with a result, one that is there
+// but cannot be read, whose failure is told, one whose last record is cut short and one whose games won are more than
+// the record can count. The figures of those that give no record stay as they were.
+TEST_F(FieldsTest, AMatchFileThatMayHoldResultsCautionsBeforeFewerAttackTypes)
 {
-    Put("tigers.GAM", "1|Lions|||3|0" + QByteArray("\r\n").repeated(9));
-    for (const bool readable : {true, false}) {
-        if (!readable) {
+    const QByteArray rest = QByteArray("\r\n").repeated(9);
+    const struct {
+        const char* what;
+        std::optional<QByteArray> matches;
+        const char* wins;
+        bool cautions;
+    } cases[] = {
+        {"a win", "1|Lions|||3|0" + rest, "1", true},
+        {"unreadable", std::nullopt, "00", true},
+        {"cut short", "1|Lions|||3|0" + rest + "2|Bears|||3|0\r\n", "00", true},
+        {"too many games", "1|Lions|||40000|0" + rest, "00", true},
+        {"no result", "1|Lions|||0|0|||Season" + rest, "0", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Put("tigers.GAM", each.matches.value_or("1|Lions|||3|0" + rest));
+        if (!each.matches) {
             Obstruct("tigers.GAM");
             ExpectError(ErrorNumber::PathAccess);
         }
         StartWithTeam();
-        EXPECT_EQ(Text("lblTeamStats_1"), readable ? "1" : "00");
-        ExpectMessage("If you reduce the number of Attack Types");
+        if (!each.matches)
+            Unobstruct("tigers.GAM");
+        EXPECT_EQ(Text("lblTeamStats_1"), each.wins);
+        if (each.cautions)
+            ExpectMessage("If you reduce the number of Attack Types");
         Focus("txtInnings");
         Click("cmdTeamClose");
     }
-    Unobstruct("tigers.GAM");
-
-    // The caution is for a team with results alone.
-    Put("tigers.GAM", "1|Lions|||0|0|||Season" + QByteArray("\r\n").repeated(9));
-    StartWithTeam();
-    Focus("txtInnings");
 }
 
 TEST_F(FieldsTest, HintsFollowAutoHelpButForFourBoxes)
@@ -166,12 +179,13 @@ TEST_F(FieldsTest, ANewPositionJoinsTheFileAndACancelledOneLeavesNoTrace)
     Choose("cmbPosition", "<New>");
     EXPECT_EQ(Text("cmbPosition"), "Libero");
 
+    // A value that looks like markup is shown as it stands.
     Obstruct("position.dat");
-    ExpectInput("Enter value for Position", "DS");
-    ExpectMessage("OK To Add DS");
+    ExpectInput("Enter value for Position", "<em>DS");
+    ExpectShownMessage("OK To Add <em>DS", Qt::Key_Return);
     ExpectError(ErrorNumber::PathAccess);
     Choose("cmbPosition", "<New>");
-    EXPECT_EQ(Text("cmbPosition"), "DS");
+    EXPECT_EQ(Text("cmbPosition"), "<em>DS");
 }
 
 TEST_F(FieldsTest, AnUnreadablePositionListIsReportedAndKept)

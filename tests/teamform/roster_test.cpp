@@ -225,6 +225,21 @@ TEST_F(RosterTest, EnterAnswersTheCloseQuestionYesAndEscCancelsIt)
     EXPECT_EQ(Stored().players[0].name, "Anna");
 }
 
+// Enter answers an OK/Cancel question OK and Esc Cancel, and the question shows the name as it was typed, markup and
+// all.
+TEST_F(RosterTest, EnterAnswersTheAddQuestionOkAndEscCancelsItAndItShowsTheNameAsTyped)
+{
+    StartWithTeam();
+    Click("cmdAddPlayer");
+    Type("<em>Diaz");
+    for (const auto key : {Qt::Key_Escape, Qt::Key_Return}) {
+        ExpectShownMessage("OK To Add <<em>Diaz> as " + Path("tigers.4"), key);
+        Click("cmdSavePlayer");
+        EXPECT_EQ(Has("tigers.4"), key == Qt::Key_Return);
+    }
+    EXPECT_EQ(Stored().players.back().name, "<em>Diaz");
+}
+
 TEST_F(RosterTest, ADeleteShowsTheFirstPlayerWithTheFocusInTheList)
 {
     StartWithTeam({"Ann", "Bea", "Cy", "Dan"});

@@ -4,6 +4,10 @@
 #include "core/team/team_file.h"
 #include "support/app_test.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+
 namespace volley {
 
 class TeamFormTest : public AppTest {
@@ -24,6 +28,17 @@ protected:
 
     bool TeamIsOpen() { return Frame().IsOpen(WindowId::TeamForm); }
     static QString Status() { return Text("frmTeamsOpen/lblStatusLine"); }
+
+    /// A message box will come that shows exactly `text`, taken as it stands rather than as markup, and `key` is
+    /// pressed in it.
+    void ExpectShownMessage(const QString& text, QKeyCombination key)
+    {
+        ExpectDialog("QMessageBox", [text, key] {
+            auto& label = *QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), text);
+            Press(key);
+        });
+    }
 
     void CloseBox()
     {

@@ -12,6 +12,7 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -143,7 +144,8 @@ TEST_F(HostFileTest, AFailedReadIsToldAndTheFileOutlivesTheRun)
         }
         AnswerOthers({});
         if (Boxes() != QStringList{"Gym", "open sesame"})
-            EXPECT_THAT(told, ElementsAre(volley::Holds("The settings in host.dat could not be read")));
+            EXPECT_THAT(told, ElementsAre(AllOf(volley::Holds("The settings in host.dat could not be read"),
+                                                volley::Holds("not saved when Quillon closes"))));
         Fill(HostNameBox, "Other");
         Click(ExitButton);
         Open();

@@ -1,8 +1,10 @@
 #include "wifihost/quillon_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 
 namespace quillon {
 namespace {
@@ -43,12 +45,14 @@ IFS='|'; printf '%s\r\n' "${0##*/}|$*" >>commands
         return Lines("commands");
     }
 
-    /// As ExpectMessage, but the box stays open until `count` commands have run, and no more may have.
+    /// As ExpectMessage, but the box stays open until `count` commands have run, and no more may have. The text is the
+    /// one shown, taken as it stands rather than as markup.
     void ExpectMessageAfter(int count, const QString& text)
     {
         ExpectDialog("QMessageBox", [=, this] {
             auto& box = *qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            EXPECT_THAT(box.text(), volley::Holds(text));
+            auto& shown = *box.findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_THAT(QAccessible::queryAccessibleInterface(&shown)->text(QAccessible::Name), volley::Holds(text));
             EXPECT_EQ(box.windowTitle(), "Quillon");
             EXPECT_EQ(Commands(count).size(), count);
             box.button(QMessageBox::Ok)->click();
@@ -69,14 +73,14 @@ TEST_F(NetworkTest, EnterInEitherBoxStartsWithEachValueAsOneArgument)
 {
     const struct {
         QString hostName, password, focus;
-    } cases[] = {{"  ", "1234567 ", HostNameBox}, {"Our gym mode=disallow\\", "$(id); a&b >c\\", PasswordBox}};
+    } cases[] = {{"  ", "1234567 ", HostNameBox}, {"<em>Our gym mode=disallow\\", "$(id); a&b >c\\", PasswordBox}};
     Open();
     for (const auto& [hostName, password, focus] : cases) {
         Put("commands", "");
         Fill(HostNameBox, hostName);
         Fill(PasswordBox, password);
         Focus(focus);
-        ExpectMessageAfter(2, Started);
+        ExpectMessageAfter(2, "Host Network icon: " + hostName + "\non the next screen");
         Press(Qt::Key_Return);
         EXPECT_EQ(Commands(3).value(0),
                   "netsh|wlan|set|hostednetwork|mode=allow|ssid=" + hostName + "|key=" + password);
