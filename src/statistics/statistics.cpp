@@ -262,9 +262,7 @@ StatHeadings Statistics::WithHeadingsFile(const StatHeadings& builtIn, const Rep
         const std::optional<int> damaged = FirstDamagedHeading(*lines);
         if (!damaged)
             return WithUserHeadings(builtIn, *lines);
-        // Damage in the first two lines leaves nothing of the file worth asking about.
-        constexpr int AskedFrom = 2;
-        if (*damaged >= AskedFrom &&
+        if (AsksBeforeRemaking(*damaged) &&
             !AskOkCancel(shell_.Widget(),
                          "Error reading the headings file headings.inf\n\nOK to create a new file now ?",
                          {"Problem with file (headings.inf)"}))
