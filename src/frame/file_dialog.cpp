@@ -93,7 +93,10 @@ FileDialog::FileDialog(Shell& shell, const FileRequest& request, Purpose purpose
     Arrange();
     Connect();
     mergeAll_->setVisible(!saving && request.pattern == "*.lea");
-    ShowFolder(FolderExists(request.folder) ? request.folder : QString());
+    bool isFolder = false;
+    // A folder whose look fails is told, and the dialog starts in the current one.
+    Attempt(shell.Widget(), [&] { isFolder = FolderExists(request.folder); });
+    ShowFolder(isFolder ? request.folder : QString());
     if (!request.name.isEmpty())
         name_->SetText(request.name);
     FocusName();
@@ -166,9 +169,16 @@ void FileDialog::Connect()
 
 void FileDialog::ShowFolder(const QString& folder)
 {
-    folder_ = FolderPath(Locate(folder));
+    QString spelt = FolderPath(folder);
+    QStringList files;
+    // A folder whose look or listing fails is told, and shows no files.
+    Attempt(this, [&] {
+        spelt = Locate(spelt);
+        files = MatchingFiles(spelt, pattern_);
+    });
+    folder_ = FolderPath(spelt);
     path_->setText(QDir::toNativeSeparators(QDir::cleanPath(folder_)));
-    files_->SetItems(MatchingFiles(folder_, pattern_));
+    files_->SetItems(files);
     folders_->ShowFolder(folder_);
     drives_->ShowFolder(folder_);
     name_->SetText(pattern_);
@@ -201,8 +211,13 @@ void FileDialog::Confirm()
     const QString path = QDir::isAbsolutePath(typed) || IsOnAbsentDrive(typed) ? typed : folder_ + typed;
     if (purpose_ == Purpose::Open)
         return OpenTyped(path);
-    if (!IsPattern(typed))
-        return Choose({FolderPath(Locate(FolderOf(path))), NameOf(path)});
+    if (!IsPattern(typed)) {
+        QString folder;
+        // A folder whose look fails is told, and the name stays to be tried again.
+        if (Attempt(this, [&] { folder = Locate(FolderOf(path)); }))
+            return Choose({FolderPath(folder), NameOf(path)});
+        return FocusName();
+    }
     name_->SetText(pattern_);
     FocusName();
 }

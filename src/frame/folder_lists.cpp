@@ -1,6 +1,7 @@
 #include "frame/folder_lists.h"
 
 #include "controls/look.h"
+#include "core/files/file_error.h"
 #include "core/files/paths.h"
 
 #include <QDir>
@@ -32,8 +33,16 @@ QStringList Drives()
         drives << FolderPath(drive.filePath());
 #ifndef Q_OS_WIN
     drives << FolderPath(QDir::homePath());
+    // A volume whose look fails is offered all the same: entering it tells the failure.
+    const auto isFolder = [](const QString& root) {
+        try {
+            return FolderExists(root);
+        } catch (const FileError&) {
+            return true;
+        }
+    };
     for (const QStorageInfo& disk : QStorageInfo::mountedVolumes()) {
-        if (disk.device().startsWith("/dev/") && !disk.isReadOnly() && FolderExists(disk.rootPath()))
+        if (disk.device().startsWith("/dev/") && !disk.isReadOnly() && isFolder(disk.rootPath()))
             drives << FolderPath(disk.rootPath());
     }
 #endif

@@ -119,7 +119,7 @@ void Lifetime::CheckStartFolder()
             ShowMessage(shell_.Widget(), "Your startup directory " + folder + " is invalid");
         folder = CurrentDirectory();
     }
-    workspace_.teamFolder = FolderPath(Locate(folder));
+    workspace_.teamFolder = FolderPath(found && found->IsFolder() ? found->path : folder);
 }
 
 bool Lifetime::Exit()

@@ -128,7 +128,10 @@ void TeamCommands::OpenRecent(int entry)
 void TeamCommands::OpenTeamFile(const QString& path)
 {
     const Hourglass hourglass;
-    const TeamFiles files = TeamFiles::At(Locate(path));
+    QString spelt;
+    if (!Attempt(shell_.Widget(), [&] { spelt = Locate(path); }))
+        return shell_.ShowAboutBox();
+    const TeamFiles files = TeamFiles::At(spelt);
     // Before a file is read or a player given a file: what another program has open is not touched.
     std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), files);
     if (!lock)

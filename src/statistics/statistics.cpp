@@ -57,16 +57,6 @@ auto RunJob(Shell& shell, Compiler compile)
     return compiled;
 }
 
-/// Whether the file is surely there. Asked after a failure has been told, so a look that fails too tells nothing more.
-bool IsThere(const QString& path)
-{
-    try {
-        return Look(path).has_value();
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 Statistics::Statistics(Workspace& workspace, Shell& shell) : workspace_(workspace), shell_(shell) {}
@@ -97,7 +87,7 @@ bool Statistics::CompileStatsReport(const QString& who, Filter filter)
     // A report cut short by a damaged file is shown as far as it goes, and one that failed before it began shows the
     // report file as the last compile left it, where there is one: the failure has been told, and a file that is not
     // there is no second cause to tell.
-    if (written || (!prepared && workspace_.open && IsThere(workspace_.open->files.Path(".sts"))))
+    if (written || (!prepared && workspace_.open && MayBeThere(workspace_.open->files.Path(".sts"))))
         shell_.ShowReport(workspace_.open->files.Path(".sts"));
     return written && whole;
 }
@@ -262,9 +252,7 @@ StatHeadings Statistics::WithHeadingsFile(const StatHeadings& builtIn, const Rep
         const std::optional<int> damaged = FirstDamagedHeading(*lines);
         if (!damaged)
             return WithUserHeadings(builtIn, *lines);
-        // Damage in the first two lines leaves nothing of the file worth asking about.
-        constexpr int AskedFrom = 2;
-        if (*damaged >= AskedFrom &&
+        if (AsksBeforeRemaking(*damaged) &&
             !AskOkCancel(shell_.Widget(),
                          "Error reading the headings file headings.inf\n\nOK to create a new file now ?",
                          {"Problem with file (headings.inf)"}))

@@ -106,6 +106,48 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_EQ(ListFiles("teams", "*.lea"), (QStringList{"A.lea", "b.LEA", "C.lea"}));
     EXPECT_EQ(FailureOf([] { ReadFolder("lions", "*.lea"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ReadFolder("loop", "*.lea"); }), ErrorNumber::PathAccess);
+    Put("Teams/.open.lea", "");
+    EXPECT_EQ(ListFiles("teams", "*.lea"), (QStringList{"A.lea", "b.LEA"})) << "as ReadFolder, but for hidden files";
+    EXPECT_EQ(FailureOf([] { ListFiles("lions"); }), ErrorNumber::PathNotFound);
+    EXPECT_EQ(FailureOf([] { ListFiles("loop"); }), ErrorNumber::PathAccess);
+
+    // Only a look that finds the name missing says that it is not there.
+    EXPECT_TRUE(MayBeThere("TEAMS/a.LEA"));
+    EXPECT_FALSE(MayBeThere("teams/c.lea"));
+    EXPECT_TRUE(MayBeThere("loop/tigers.gam"));
+}
+
+// Where a name is not spelt on disk as asked and several other spellings are, whatever the disk's order of listing
+// them, every caller takes the same one: the first in the order of their code units, capitals first.
+TEST_F(FilesTest, EveryCallerTakesTheSameOfSeveralSpellings)
+{
+    const QStringList spellings{"heRons.GAM", "Herons.GAM", "HERONS.GAM"};
+    for (const QString& name : spellings)
+        Put(name, name.toLatin1() + "\r\n");
+    for (const char* name : {"teaMs/c.tm", "Teams/b.tm", "TEAMS/a.tm"})
+        Put(name, "");
+    const auto written = [&spellings] {
+        WriteLines("herons.GAM", {"new"});
+        const auto name =
+            std::ranges::find_if(spellings, [](const QString& name) { return ReadLines(name) == QStringList{"new"}; });
+        return name == spellings.end() ? "none" : *name;
+    };
+    const struct {
+        const char* caller;
+        std::function<QString()> answer;
+        QString expected;
+    } cases[] = {
+        {"Look", [] { return NameOf(Look("herons.GAM")->path); }, "HERONS.GAM"},
+        {"Locate", [] { return NameOf(Locate("herons.GAM")); }, "HERONS.GAM"},
+        {"a read", [] { return ReadLines("herons.GAM").join(u' '); }, "HERONS.GAM"},
+        {"SamePath", [] { return SamePath("herons.GAM", "HERONS.GAM") ? "HERONS.GAM" : "another"; }, "HERONS.GAM"},
+        {"a new file's folder", [] { return NameOf(FolderOf(Locate("teams/d.tm")).chopped(1)); }, "TEAMS"},
+        {"the file dialog's list", [] { return ListFiles("teams").join(u' '); }, "a.tm"},
+        {"a folder's files", [] { return ReadFolder("teams", "*.tm").join(u' '); }, "a.tm"},
+        {"a write", written, "HERONS.GAM"},
+    };
+    for (const auto& [caller, answer, expected] : cases)
+        EXPECT_EQ(answer(), expected) << caller;
 }
 
 #ifndef Q_OS_WIN

@@ -191,6 +191,11 @@ TEST_F(ReportSettingsTest, AHeadingsFileIsDamagedFromItsFirstLineWithANul)
 
     Put("headings.inf", QByteArray("P,Put away\r\n").repeated(52) + QByteArray("\0\r\n", 3));
     EXPECT_FALSE(FirstDamagedHeading(ReadLines("headings.inf"))) << "the 53rd line is not read";
+
+    // Damage in the first two lines leaves nothing worth keeping: the file is made anew unasked.
+    const std::pair<int, bool> asked[] = {{0, false}, {1, false}, {2, true}, {51, true}};
+    for (const auto& [damaged, asks] : asked)
+        EXPECT_EQ(AsksBeforeRemaking(damaged), asks) << damaged;
 }
 
 TEST_F(ReportSettingsTest, ADamagedStatOrderIsTheOrderOfTheNumbers)

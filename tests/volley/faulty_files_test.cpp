@@ -197,5 +197,28 @@ TEST_F(FaultyFilesTest, AFileSpeltOtherwiseIsNeverMissedWhenItsFolderCannotBeLis
     }
 }
 
+// A failure is told with its own number when the looks that choose the number fail too: no look that fails says that
+// the folder is not there.
+TEST_F(FaultyFilesTest, AFailureWhoseLooksFailTooKeepsItsOwnNumber)
+{
+    Put("tigers.tm", "old\r\n");
+    std::size_t creation = 0;
+    {
+        const FaultyDisk soundDisk(Path());
+        WriteLines("tigers.tm", {"new"});
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        creation = std::ranges::find(operations, "create", &FaultyDisk::Operation::call) - operations.begin();
+        ASSERT_LT(creation, operations.size());
+    }
+    Put("tigers.tm", "old\r\n");
+    const FaultyDisk disk(Path(), creation, FaultyDisk::Fault::Failure, 100);
+    try {
+        WriteLines("tigers.tm", {"newer"});
+        ADD_FAILURE() << "the write failed without a word";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo);
+    }
+}
+
 } // namespace
 } // namespace volley

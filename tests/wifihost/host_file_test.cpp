@@ -3,6 +3,7 @@
 #include "wifihost/quillon_test.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -218,6 +219,35 @@ TEST_F(HostFileTest, AFailedSaveIsSilentAndKeepsTheFile)
         EXPECT_FALSE(window_->isVisible());
         EXPECT_EQ(Bytes("host.dat"), OlderFile);
     }
+}
+
+// The file is found by the folder's listing alone, whatever its case: a save whose listing fails makes no second file
+// beside it, which the next start could read in its place.
+TEST_F(HostFileTest, ASaveWhoseListingFailsWritesNothingBesideTheFile)
+{
+    // The first save makes the key, so that each save after it looks at the disk alike.
+    Put("HOST.DAT", OlderFile);
+    Open();
+    Click(ExitButton);
+    const QByteArray stored = Bytes("HOST.DAT");
+    const auto exitHavingTyped = [this](std::optional<std::size_t> victim) {
+        Open();
+        Fill(HostNameBox, "Other");
+        const volley::FaultyDisk disk(Path(), victim);
+        Click(ExitButton);
+        return disk.Operations();
+    };
+    const std::vector<volley::FaultyDisk::Operation> operations = exitHavingTyped({});
+    const std::size_t listing =
+        std::ranges::find(operations, "opendir", &volley::FaultyDisk::Operation::call) - operations.begin();
+    ASSERT_LT(listing, operations.size());
+    ASSERT_EQ(Lines("HOST.DAT").value(0), "Other");
+
+    Put("HOST.DAT", stored);
+    exitHavingTyped(listing);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(QDir(Path()).entryList({"*.dat"}, QDir::Files), QStringList{"HOST.DAT"});
+    EXPECT_EQ(Bytes("HOST.DAT"), stored);
 }
 
 TEST_F(HostFileTest, AFileThatFailsHalfwayGivesNoPassword)

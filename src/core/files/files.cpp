@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -29,10 +28,14 @@ namespace {
 
 ErrorNumber NumberOf(int systemError, const QString& path)
 {
-    if (!FolderExists(FolderOf(path)))
-        return ErrorNumber::PathNotFound;
-    if (FolderExists(path))
-        return ErrorNumber::PathAccess;
+    try {
+        if (!FolderExists(FolderOf(path)))
+            return ErrorNumber::PathNotFound;
+        if (FolderExists(path))
+            return ErrorNumber::PathAccess;
+    } catch (const FileError&) {
+        // A look that fails too says nothing of where the file is: the failure is told as the system gave it.
+    }
     return NumberOfSystemError(systemError);
 }
 
@@ -49,13 +52,8 @@ QString Reach(const QString& path)
 {
     if (IsOnAbsentDrive(path))
         throw FileError(ErrorNumber::DiskNotReady, path);
-    QString reached = path;
-    if (const std::optional<Found> found = Look(path)) {
-        reached = found->path;
-    } else if (const QFileInfo wanted(path); const std::optional<Found> folder = Look(wanted.path())) {
-        // A new file goes into its folder as that is spelt.
-        reached = QDir(folder->path).filePath(wanted.fileName());
-    }
+    // A new file goes into its folder as that is spelt.
+    const QString reached = Locate(path);
     errno = 0;
     return reached;
 }

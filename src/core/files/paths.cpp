@@ -22,19 +22,6 @@ QString Canonical(const QString& path)
     return found.exists() ? found.canonicalFilePath() : QDir::cleanPath(found.absoluteFilePath());
 }
 
-/// Whether the folder lists something of these kinds under the name, in any case. A look at the file itself says
-/// "missing" for whatever the disk fails to tell; the listing is a second opinion.
-bool IsListed(const QString& path, QDir::Filters kinds)
-{
-    const QFileInfo wanted(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (wanted.fileName().isEmpty())
-        return false;
-    const QStringList names =
-        QDir(Locate(wanted.path()))
-            .entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    return std::ranges::any_of(names, [&](const QString& name) { return SameText(name, wanted.fileName()); });
-}
-
 namespace fs = std::filesystem;
 
 fs::path NativePath(const QString& path)
@@ -102,14 +89,15 @@ std::optional<Found> Find(const QString& path)
     const std::optional<Found> folder = Find(wanted.path());
     if (!folder || folder->kind != fs::file_type::directory)
         return std::nullopt;
-    std::optional<Found> found;
+    std::optional<QString> first;
     ForEachName(folder->path, [&](const fs::directory_entry&, const QString& name) {
-        if (!found && SameText(name, wanted.fileName())) {
-            const QString spelt = QDir(folder->path).filePath(name);
-            found = Found{spelt, KindAsSpelt(spelt).value_or(fs::file_type::unknown)};
-        }
+        if (SameText(name, wanted.fileName()) && (!first || name < *first))
+            first = name;
     });
-    return found;
+    if (!first)
+        return std::nullopt;
+    const QString spelt = QDir(folder->path).filePath(*first);
+    return Found{spelt, KindAsSpelt(spelt).value_or(fs::file_type::unknown)};
 }
 
 } // namespace
@@ -139,23 +127,20 @@ QString NameOf(const QString& path)
 
 QString Locate(const QString& path)
 {
-    if (path.isEmpty() || IsOnAbsentDrive(path) || QFileInfo::exists(path))
+    if (path.isEmpty() || IsOnAbsentDrive(path))
         return path;
-
+    if (const std::optional<Found> found = Look(path))
+        return QDir::toNativeSeparators(found->path);
     const QFileInfo wanted(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (wanted.fileName().isEmpty())
         return path;
-    const QDir folder(Locate(wanted.path()));
-    const QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
-    const auto spelt =
-        std::ranges::find_if(names, [&](const QString& name) { return SameText(name, wanted.fileName()); });
-    const bool keep = spelt == names.end() || names.contains(wanted.fileName());
-    return QDir::toNativeSeparators(folder.filePath(keep ? wanted.fileName() : *spelt));
+    return QDir::toNativeSeparators(QDir(Locate(wanted.path())).filePath(wanted.fileName()));
 }
 
 bool FolderExists(const QString& path)
 {
-    return !IsOnAbsentDrive(path) && (QFileInfo(Locate(path)).isDir() || IsListed(path, QDir::Dirs));
+    const std::optional<Found> found = Look(path);
+    return found && found->IsFolder();
 }
 
 std::optional<Found> Look(const QString& path)
@@ -163,6 +148,15 @@ std::optional<Found> Look(const QString& path)
     if (IsOnAbsentDrive(path))
         return std::nullopt;
     return Find(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+bool MayBeThere(const QString& path)
+{
+    try {
+        return Look(path).has_value();
+    } catch (const FileError&) {
+        return true;
+    }
 }
 
 namespace {
@@ -216,7 +210,9 @@ QStringList ListFiles(const QString& folder, const QString& pattern)
 {
     if (IsOnAbsentDrive(folder))
         return {};
-    return QDir(Locate(folder)).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = ReadFolder(folder, pattern);
+    names.removeIf([&folder](const QString& name) { return QFileInfo(JoinPath(folder, name)).isHidden(); });
+    return names;
 }
 
 } // namespace volley

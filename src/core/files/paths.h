@@ -18,12 +18,11 @@ QString JoinPath(const QString& folder, const QString& name);
 QString FolderOf(const QString& path);
 QString NameOf(const QString& path);
 
-/// `path` as it is spelt on disk, as far as it exists; the rest as given.
+/// `path` as it is spelt on disk, as far as it exists, each name found as Look finds it; the rest as given. A look that
+/// fails throws, as Look does.
 QString Locate(const QString& path);
 
-/// Whether a folder bears this name. What the folder above lists counts, even when the disk fails to tell more of it;
-/// a look that fails answers false. It serves to choose among answers, such as the number of a failure: whatever
-/// writes, makes or replaces on what it finds takes Look.
+/// Whether a folder bears this name, as Look finds it. A look that fails throws, as Look does.
 bool FolderExists(const QString& path);
 
 struct Found {
@@ -34,16 +33,23 @@ struct Found {
 };
 
 /// What bears the name, be it unreadable or a folder, found without regard to case; nothing when its folder, read
-/// whole, holds no such name. A look that fails throws FileError with its number: it is no answer.
+/// whole, holds no such name. A look that fails throws FileError with its number: it is no answer. Where several
+/// names differ only in case, the one spelt as asked is taken, else the first in the order of their UTF-16 code units
+/// (`HERONS.GAM` before `Herons.GAM`), whatever order the disk lists them in. This is the one lookup: every read,
+/// write, listing and comparison of paths finds its names through it.
 std::optional<Found> Look(const QString& path);
+
+/// Whether the name may be there: false only when a look finds it missing, since a look that fails is no answer. It
+/// serves a choice made once a failure has been told, where what is not known to be missing is taken as there.
+bool MayBeThere(const QString& path);
 
 /// The names of all that `folder` holds, files and folders alike, in no order. It is read whole: a folder that cannot
 /// be read throws FileError. Here, in Look and in ReadFolder, as in the file dialog, a name whose bytes spell no text
 /// (a file named under another code page) is left out: it is none that the program can look for or open.
 QStringList ListNames(const QString& folder);
 
-/// The names of the files in `folder` that match `pattern` without regard to case, sorted. Unlike ListFiles, a folder
-/// that is missing or cannot be read throws FileError rather than seem empty.
+/// The names of the files in `folder` that match `pattern` without regard to case, sorted. A folder that is missing or
+/// cannot be read throws FileError rather than seem empty.
 QStringList ReadFolder(const QString& folder, const QString& pattern);
 
 /// Whether two paths lead to the same file or folder, through links and whatever their case.
@@ -52,7 +58,8 @@ bool SamePath(const QString& a, const QString& b);
 /// Whether `path` starts with a drive letter on a system that has no drives.
 bool IsOnAbsentDrive(const QString& path);
 
-/// The names of the files in `folder` that match `pattern` without regard to case, sorted.
+/// The names of the files in `folder` that match `pattern` without regard to case, sorted, as ReadFolder gives them
+/// but for hidden ones; a folder that is missing or cannot be read throws FileError likewise.
 QStringList ListFiles(const QString& folder, const QString& pattern = "*");
 
 } // namespace volley

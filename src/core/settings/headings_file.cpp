@@ -32,4 +32,10 @@ std::optional<int> FirstDamagedHeading(const QStringList& lines)
     return std::nullopt;
 }
 
+bool AsksBeforeRemaking(int damaged)
+{
+    constexpr int AskedFrom = 2;
+    return damaged >= AskedFrom;
+}
+
 } // namespace volley

@@ -21,4 +21,9 @@ StatHeadings WithUserHeadings(StatHeadings headings, const QStringList& lines, i
 /// heading is made of such text.
 std::optional<int> FirstDamagedHeading(const QStringList& lines);
 
+/// Whether the coach is asked before a file damaged from line `damaged` (from 0) is made anew, and may keep the
+/// headings before it: damage in the first two lines leaves nothing of the file worth asking about, and it is made anew
+/// unasked.
+bool AsksBeforeRemaking(int damaged);
+
 } // namespace volley

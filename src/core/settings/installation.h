@@ -17,7 +17,7 @@ struct Installation {
     QUrl WebPage(const QString& path) const { return {"http://" + webHost + path}; }
 };
 
-/// A missing file, and each missing key, leaves the values above.
+/// A missing file, and each missing key, leaves the values above. A look at the file that fails throws FileError.
 Installation ReadInstallation(const QString& path);
 
 } // namespace volley

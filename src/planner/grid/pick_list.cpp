@@ -59,14 +59,7 @@ void PickList::Offer(const Companion& companion, Cell cell)
         // A list that is there but cannot be read is no empty list, and is told once rather than at every cell of its
         // column; one that cannot be made is told by the command that needs it. A list whose look fails too is not
         // known to be missing.
-        bool there = true;
-        if (read) {
-            try {
-                there = Look(companion.listFile).has_value();
-            } catch (const FileError&) {
-            }
-        }
-        if (there && !unreadable_.contains(companion.listFile)) {
+        if ((!read || MayBeThere(companion.listFile)) && !unreadable_.contains(companion.listFile)) {
             unreadable_.insert(companion.listFile);
             ShowErrorMessage(this, error.Number());
         }
