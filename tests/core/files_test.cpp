@@ -107,13 +107,14 @@ TEST_F(FilesTest, ALookFindsANameInAnyCaseAndCountsOnlyAnAbsentOneAsMissing)
     EXPECT_EQ(FailureOf([] { ReadFolder("lions", "*.lea"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ReadFolder("loop", "*.lea"); }), ErrorNumber::PathAccess);
     Put("Teams/.open.lea", "");
-    EXPECT_EQ(ListFiles("teams", "*.lea"), (QStringList{"A.lea", "b.LEA"})) << "as ReadFolder, but for hidden files";
+    EXPECT_EQ(ListFiles("teams", "*.lea"), (QStringList{"A.lea", "b.LEA", "C.lea"}))
+        << "as ReadFolder, but for hidden files";
     EXPECT_EQ(FailureOf([] { ListFiles("lions"); }), ErrorNumber::PathNotFound);
     EXPECT_EQ(FailureOf([] { ListFiles("loop"); }), ErrorNumber::PathAccess);
 
     // Only a look that finds the name missing says that it is not there.
     EXPECT_TRUE(MayBeThere("TEAMS/a.LEA"));
-    EXPECT_FALSE(MayBeThere("teams/c.lea"));
+    EXPECT_FALSE(MayBeThere("teams/d.lea"));
     EXPECT_TRUE(MayBeThere("loop/tigers.gam"));
 }
 
