@@ -36,11 +36,6 @@ QStringList MatchingFiles(const QString& folder, const QString& patterns)
     for (const QString& pattern : patterns.split(u';'))
         names << ListFiles(folder, pattern == "*.*" ? "*" : pattern.trimmed());
     names.removeDuplicates();
-    // A draft that a killed save left beside its file is no file to choose.
-    const QStringList all = ListFiles(folder);
-    names.removeIf([&all](const QString& name) {
-        return name.size() > 7 && IsLeftDraft(name, name.chopped(7)) && all.contains(name.chopped(7));
-    });
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -168,6 +163,12 @@ void FileDialog::ShowFolder(const QString& folder)
 {
     folder_ = FolderPath(Locate(folder));
     path_->setText(QDir::toNativeSeparators(QDir::cleanPath(folder_)));
+    try {
+        // A change that a program left halfway in the folder is carried through before its files are shown.
+        FinishChanges(folder_);
+    } catch (const FileError&) {
+        // The files are shown as they stand; what cannot be read now is told when it is opened.
+    }
     files_->SetItems(MatchingFiles(folder_, pattern_));
     folders_->ShowFolder(folder_);
     drives_->ShowFolder(folder_);

@@ -190,43 +190,52 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
 }
 
-TEST_F(FilesTest, ASetOfFilesIsPutInPlaceOnlyWhenAllAreWritten)
+TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
 {
+    using enum FileSet::Outcome;
     const struct {
         const char* failure;
         std::function<void(FileSet&)> fail;
-        bool replaces;
+        FileSet::Outcome outcome;
     } failures[] = {
-        {"a write", [this](FileSet& set) { set.Write(Path("missing/c"), {"new\r\n"}); }, false},
+        {"a write", [this](FileSet& set) { set.Write(Path(QString(300, u'c')), {"new\r\n"}); }, Unchanged},
         {"a removal",
          [this](FileSet& set) {
              Obstruct("gone");
              set.Remove(Path("gone"));
          },
-         false},
-        {"the first rename", [this](FileSet&) { Obstruct("a"); }, false},
-        {"a later rename", [this](FileSet&) { Obstruct("b"); }, true},
+         Unchanged},
+        {"the first rename", [this](FileSet&) { Obstruct("a"); }, Unchanged},
+        {"a later rename", [this](FileSet&) { Obstruct("b"); }, Pending},
     };
-    for (const auto& [failure, fail, replaces] : failures) {
+    for (const auto& [failure, fail, outcome] : failures) {
         for (const char* name : {"a", "b", "gone"})
             Put(name, "old\r\n");
-        FileSet set;
-        const auto failed = FailureOf([&] {
-            set.Write(Path("a"), {"new\r\n"});
-            set.Remove(Path("gone"));
-            set.Write(Path("b"), {"new\r\n"});
-            fail(set);
-            set.Commit();
-        });
-        EXPECT_TRUE(failed) << failure;
-        EXPECT_EQ(set.HasReplaced(), replaces) << failure;
+        {
+            FileSet set;
+            const auto failed = FailureOf([&] {
+                set.Write(Path("a"), {"new\r\n"});
+                set.Remove(Path("gone"));
+                set.Write(Path("b"), {"new\r\n"});
+                fail(set);
+                set.Commit();
+            });
+            EXPECT_TRUE(failed) << failure;
+            EXPECT_EQ(set.Result(), outcome) << failure;
+        }
         for (const char* name : {"a", "b", "gone"}) {
             if (Has(name) && !QFileInfo(Path(name)).isDir())
-                EXPECT_EQ(Bytes(name), replaces && name == std::string_view("a") ? "new\r\n" : "old\r\n") << failure;
+                EXPECT_EQ(Bytes(name), outcome == Pending && name == std::string_view("a") ? "new\r\n" : "old\r\n")
+                    << failure;
             else
                 Unobstruct(name);
         }
-        EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b", "gone"})) << failure << ": a draft is left";
+        FinishChanges(Path());
+        const QStringList left = QDir(Path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, outcome == Pending ? QStringList({"a", "b"}) : QStringList({"a", "b", "gone"}))
+            << failure << ": all but the set's own files";
+        if (outcome == Pending)
+            EXPECT_EQ(Bytes("b"), "new\r\n") << failure << ": finished";
     }
 
     FileSet set;
@@ -234,7 +243,8 @@ TEST_F(FilesTest, ASetOfFilesIsPutInPlaceOnlyWhenAllAreWritten)
     set.Remove(Path("gone"));
     set.Remove(Path("never there"));
     set.Commit();
-    EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b"}));
+    EXPECT_EQ(set.Result(), Done);
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a", "b"}));
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
 
@@ -268,7 +278,7 @@ TEST_F(FilesTest, ANewFileTakesTheUsualModeAndARewriteKeepsItsOwn)
     EXPECT_EQ(ModeOf(Path("shared.tm")), 0640U);
 }
 
-TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
+TEST_F(FilesTest, ACopyHasTheModeOfTheFileThatItReplacesNeverThatOfItsSource)
 {
     const TeamFiles tigers = TeamFiles::At(Path("tigers.tm"));
     const struct {
@@ -289,20 +299,18 @@ TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
     QDir().mkdir(Path("safe"));
     const mode_t usual = umask(022);
     for (const auto& [copy, from, to, run] : copies) {
-        for (const unsigned mode : {0640U, 0600U}) {
-            // A copy that replaces a file takes the mode of what it copies, not that of what it replaces.
-            for (const bool replaces : {false, true}) {
-                Put(from, "one\r\n");
-                SetMode(Path(from), mode);
-                RemoveFile(Path(to));
-                if (replaces) {
-                    Put(to, "older\r\n");
-                    SetMode(Path(to), 0666);
-                }
-                run();
-                EXPECT_EQ(ModeOf(Path(to)), mode)
-                    << copy << " of " << std::oct << mode << (replaces ? " over a file" : "");
+        // As a stick that keeps no modes shows every file.
+        Put(from, "one\r\n");
+        SetMode(Path(from), 0700);
+        for (const std::optional<unsigned> replaced : {std::optional<unsigned>(), std::optional(0640U)}) {
+            RemoveFile(Path(to));
+            if (replaced) {
+                Put(to, "older\r\n");
+                SetMode(Path(to), *replaced);
             }
+            run();
+            EXPECT_EQ(ModeOf(Path(to)), replaced.value_or(0644U))
+                << copy << (replaced ? " over a file" : " as a new file");
         }
     }
     umask(usual);

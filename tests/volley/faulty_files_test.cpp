@@ -6,7 +6,6 @@
 #include "support/folder_test.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <csignal>
 #include <cstdio>
@@ -115,11 +114,11 @@ TEST_F(FaultyFilesTest, WhatAWriteHasStoredOutlastsAPowerCut)
     }
 }
 
-TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfItsFileAlone)
+TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsNeverListedAndGoesWithTheNextSaveOfItsFile)
 {
-    // Only the file's own name, a dot and six letters of both cases make a draft of it; a word is a coach's own.
-    const QStringList others{"Tigers.tm.IKgPti",  "lions.tm.IKgPti",  "tigers.tm.IKgPt1", "tigers.tm.IKgPtix",
-                             "tigers.tmx.IKgPti", "tigers.tm.backup", "tigers.tm.Backup", "tigers.tm.BACKUP"};
+    // A coach's own names, which may look like a draft's but lack its form; and a draft of another file.
+    const QStringList others{"tigers.tm.IKgPti",  "tigers.tm.OldOne",       "tigers.tm.MyCopy",
+                             ".tigers.tm.IKgPti", "tigers.tm.volley-draft", ".lions.tm.IKgPti.volley-draft"};
     for (const QString& name : others)
         Put(name, "the coach's\r\n");
     Put("tigers.tm", "old\r\n");
@@ -131,28 +130,22 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfIts
         renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
         ASSERT_LT(renaming, operations.size());
     }
-    // Qt picks the draft's letters at random, and about one time in twenty they spell as a word would: that draft is
-    // left alone, and the kill is tried again.
-    for (int tries = 0;; ++tries) {
-        ASSERT_LT(tries, 50);
-        InKilledCopy([&] {
-            const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
-            WriteLines("tigers.tm", {"newer"});
-        });
-        QStringList left = ListFiles(Path());
-        ASSERT_EQ(left.size(), others.size() + 2) << "no draft is left: " << left.join(u' ').toStdString();
-        left.removeIf([&](const QString& name) { return others.contains(name) || name == u"tigers.tm"; });
-        if (IsLeftDraft(left.value(0), "tigers.tm"))
-            break;
-        QFile::remove(Path(left.value(0)));
-        // The killed copy draws the letters where this program's generator stands, so it is moved on.
-        QRandomGenerator::global()->generate();
-    }
+    InKilledCopy([&] {
+        const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
+        WriteLines("tigers.tm", {"newer"});
+    });
+    QStringList left = QDir(Path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeIf([&](const QString& name) { return others.contains(name) || name == u"tigers.tm"; });
+    ASSERT_EQ(left.size(), 1) << "the draft is left";
+    EXPECT_TRUE(left[0].startsWith(".tigers.tm.") && left[0].endsWith(".volley-draft")) << left[0].toStdString();
+    EXPECT_FALSE(ListFiles(Path()).contains(left[0]));
+    EXPECT_FALSE(ListNames(Path()).contains(left[0]));
+    EXPECT_FALSE(ReadFolder(Path(), "*").contains(left[0]));
 
     WriteLines("tigers.tm", {"newest"});
     QStringList kept = others;
     kept << "tigers.tm";
-    EXPECT_THAT(ListFiles(Path()), testing::UnorderedElementsAreArray(kept));
+    EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
 }
 
