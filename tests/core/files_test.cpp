@@ -238,13 +238,16 @@ TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
             EXPECT_EQ(Bytes("b"), "new\r\n") << failure << ": finished";
     }
 
+    // What a killed save of one of its files left goes with the set; a draft of another file stays.
+    Put(".a.IKgPti.volley-draft", "");
+    Put(".c.IKgPti.volley-draft", "");
     FileSet set;
     set.Write(Path("a"), {"new\r\n"});
     set.Remove(Path("gone"));
     set.Remove(Path("never there"));
     set.Commit();
     EXPECT_EQ(set.Result(), Done);
-    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a", "b"}));
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({".c.IKgPti.volley-draft", "a", "b"}));
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
 

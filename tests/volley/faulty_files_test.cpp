@@ -2,6 +2,7 @@
 #include "core/files/code_page.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
+#include "core/team/team_upkeep.h"
 #include "faulty_disk.h"
 #include "support/folder_test.h"
 
@@ -147,6 +148,66 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsNeverListedAndGoesWithThe
     kept << "tigers.tm";
     EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
+}
+
+TEST_F(FaultyFilesTest, ASaveWhoseFolderCannotBeOpenedOrSyncedIsAFailure)
+{
+    const std::string folder = QDir(Path()).canonicalPath().toStdString();
+    for (const char* call : {"open", "fsync"}) {
+        Put("tigers.tm", "old\r\n");
+        std::size_t place = 0;
+        {
+            const FaultyDisk soundDisk(Path());
+            WriteLines("tigers.tm", {"new"});
+            const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+            const auto folderCall = std::ranges::find_if(operations, [&](const FaultyDisk::Operation& operation) {
+                return operation.call == call && (operation.path == folder || operation.path == folder + '/');
+            });
+            ASSERT_NE(folderCall, operations.end()) << call;
+            place = folderCall - operations.begin();
+        }
+        const FaultyDisk disk(Path(), place);
+        try {
+            WriteLines("tigers.tm", {"newer"});
+            ADD_FAILURE() << "the folder's " << call << " failed without a word";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo) << call;
+        }
+    }
+}
+
+TEST_F(FaultyFilesTest, ADeleteKilledAmongItsRemovalsKeepsTheTeamFileToTheLastAndIsFinishedAtTheNextOpening)
+{
+    const QStringList team{"tigers.1", "tigers.2", "tigers.GAM", "tigers.def", "tigers.tm"};
+    const auto remove = [this] {
+        FileSet removals;
+        DeleteTeamFiles(TeamFiles::At(Path("tigers.tm")), NoProgress, removals);
+    };
+    for (const QString& name : team)
+        Put(name, "x\r\n");
+    std::vector<std::size_t> removals;
+    {
+        const FaultyDisk soundDisk(Path());
+        remove();
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            if (operations[place].call == "unlink" && !operations[place].path.ends_with("/tigers.tm") &&
+                team.contains(NameOf(QString::fromStdString(operations[place].path))))
+                removals.push_back(place);
+        }
+    }
+    ASSERT_EQ(removals.size(), 4U);
+    for (const std::size_t place : removals) {
+        for (const QString& name : team)
+            Put(name, "x\r\n");
+        InKilledCopy([&] {
+            const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Kill);
+            remove();
+        });
+        EXPECT_TRUE(Has("tigers.tm")) << place << ": the team can no longer be chosen";
+        FinishChanges(Path());
+        EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty()) << place;
+    }
 }
 
 // A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:
