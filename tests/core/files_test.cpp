@@ -6,7 +6,9 @@
 #include "core/team/team_upkeep.h"
 #include "support/folder_test.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QSysInfo>
 
 #include <csignal>
 #include <numeric>
@@ -15,6 +17,7 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -238,18 +241,75 @@ TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
             EXPECT_EQ(Bytes("b"), "new\r\n") << failure << ": finished";
     }
 
-    // What a killed save of one of its files left goes with the set; a draft of another file stays.
-    Put(".a.IKgPti.volley-draft", "");
-    Put(".c.IKgPti.volley-draft", "");
+    // What killed saves left in the folder goes with the set. Made on another machine, a draft counts as left once it
+    // is some hours old.
+    for (const char* draft : {".a.1234-lap-IKgPti.volley-draft", ".c.1234-lap-IKgPti.volley-draft"}) {
+        Put(draft, "");
+        QFile file(Path(draft));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60 * 60), QFileDevice::FileModificationTime);
+    }
     FileSet set;
     set.Write(Path("a"), {"new\r\n"});
     set.Remove(Path("gone"));
     set.Remove(Path("never there"));
     set.Commit();
     EXPECT_EQ(set.Result(), Done);
-    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({".c.IKgPti.volley-draft", "a", "b"}));
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a", "b"}));
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
+
+#ifndef Q_OS_WIN
+TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto hoursAgo = [this](const QString& name, int hours) {
+        QFile file(Path(name));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 60 * 60), QFileDevice::FileModificationTime);
+    };
+    const struct {
+        const char* maker;
+        QString owner;
+        int hoursOld;
+        bool left;
+    } changes[] = {
+        {"a program that runs here", QString::number(getppid()) + u'-' + host, 0, true},
+        {"a program that ended here", QString::number(ended) + u'-' + host, 0, false},
+        {"a program on another machine", "1234-elsewhere", 0, true},
+        {"a program on another machine, hours ago", "1234-elsewhere", 3, false},
+    };
+    for (const auto& [maker, owner, hoursOld, left] : changes) {
+        // Begun, with a draft written and the record not yet whole.
+        const QStringList made{u'.' + owner + "-Ab12Cd.volley-change", u'.' + owner + "-Ab12Cd.1.volley-part",
+                               ".a." + owner + "-Ef34Gh.volley-draft"};
+        for (const QString& name : made) {
+            Put(name, "");
+            hoursAgo(name, hoursOld);
+        }
+        FinishChanges(Path());
+        EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden).size(), left ? 3 : 0) << maker;
+        for (const QString& name : made)
+            QFile::remove(Path(name));
+    }
+
+    // This program's own change, while it is made.
+    FileSet set;
+    set.Write(Path("a"), {"new\r\n"});
+    FinishChanges(Path());
+    set.Commit();
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a"});
+    EXPECT_EQ(Bytes("a"), "new\r\n");
+}
+#endif
 
 #ifndef Q_OS_WIN
 unsigned ModeOf(const QString& path)

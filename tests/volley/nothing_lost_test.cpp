@@ -358,13 +358,16 @@ private:
         });
     }
 
-    /// Nothing of a change is left once it is carried through or dropped: no record, and no part of one.
+    /// Nothing that the program writes on the way is left once it has started again: no draft, no record of a change
+    /// and no part of one.
     void ExpectNothingLeftOfAChange() const
     {
         for (QDirIterator entries(Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              entries.hasNext();) {
             const QString name = entries.next();
-            EXPECT_FALSE(name.endsWith(".volley-change") || name.endsWith(".volley-part")) << qPrintable(name);
+            EXPECT_FALSE(name.endsWith(".volley-draft") || name.endsWith(".volley-change") ||
+                         name.endsWith(".volley-part"))
+                << qPrintable(name);
         }
     }
 

@@ -109,20 +109,95 @@ QString RandomLetters()
     return letters;
 }
 
+/// The changes that this program is making, by their stems: none of its own FinishChanges touches them.
+std::set<QString>& ChangesUnderWay()
+{
+    static std::set<QString> stems;
+    return stems;
+}
+
+/// The machine's name, as the names of temporaries hold it: without a dot or a dash, which part those names.
+QString ThisMachine()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    return host.isEmpty() ? "here" : host;
+}
+
+/// What the name of each draft, part and record of this program holds after its last dot: `<process>-<machine>-`
+/// and six letters, so that another program can tell whether the one that made it may still be at work on it.
+QString OwnerToken()
+{
+    return QString::number(QCoreApplication::applicationPid()) + u'-' + ThisMachine() + u'-' + RandomLetters();
+}
+
+bool IsRunning(qint64 process)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (!handle)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
+#else
+    return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+#endif
+}
+
+/// How long a temporary made on another machine is left to its program, which this one cannot ask: longer than any
+/// change takes, a coach's questions in the middle of a backup included.
+constexpr qint64 ForeignSeconds = 60 * 60;
+
+/// Whether the program that made the temporary `path`, whose name ends in its owner's token and then `ending`, may
+/// still be at work on it. This program's own are left behind: none of them outlives the call that made it but the
+/// changes under way.
+bool MakerMayRun(const QString& path, qsizetype ending)
+{
+    const QString stem = NameOf(path).chopped(ending);
+    const QStringList token = stem.mid(stem.lastIndexOf(u'.') + 1).split(u'-');
+    bool number = false;
+    const qint64 process = token.value(0).toLongLong(&number);
+    if (token.size() == 3 && number && token[1] == ThisMachine())
+        return process != QCoreApplication::applicationPid() && IsRunning(process);
+    return QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < ForeignSeconds;
+}
+
+/// Whether a program is still making the change whose record this is.
+bool IsUnderWay(const QString& record)
+{
+    return ChangesUnderWay().contains(record.chopped(RecordEnding.size())) || MakerMayRun(record, RecordEnding.size());
+}
+
 /// A draft of the file: hidden, and of a form that no coach's file has.
 QString DraftName(const QString& target)
 {
-    return FolderOf(target) + u'.' + NameOf(target) + u'.' + RandomLetters() + DraftEnding;
+    return FolderOf(target) + u'.' + NameOf(target) + u'.' + OwnerToken() + DraftEnding;
+}
+
+/// Whether `name` is a draft that a save left when it was killed before it put the draft in its place, and, given
+/// `of`, a draft of that file.
+bool IsLeftDraft(const QString& folder, const QString& name, const std::optional<QString>& of = {})
+{
+    if (!name.startsWith(u'.') || !name.endsWith(DraftEnding))
+        return false;
+    const QString stem = name.chopped(DraftEnding.size());
+    if (of && stem.lastIndexOf(u'.') != of->size() + 1)
+        return false;
+    return (!of || stem.startsWith(u'.' + *of + u'.')) && !MakerMayRun(folder + name, DraftEnding.size());
 }
 
 /// Removes the drafts of this file that saves left when they were killed before they put theirs in its place. One that
 /// cannot be removed now is left to the next save.
 void RemoveLeftDrafts(const QString& target)
 {
-    const QString head = u'.' + NameOf(target) + u'.';
     const QDir folder(FolderOf(target));
     for (const QString& left : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (left.size() == head.size() + 6 + DraftEnding.size() && left.startsWith(head) && left.endsWith(DraftEnding))
+        if (IsLeftDraft(FolderOf(target), left, NameOf(target)))
             QFile::remove(folder.filePath(left));
     }
 }
@@ -307,56 +382,6 @@ void RollForward(const Change& change, std::size_t& done)
         Unlink(removal);
         ++done;
     }
-}
-
-/// The changes that this program is making, by their stems: none of its own FinishChanges touches them.
-std::set<QString>& ChangesUnderWay()
-{
-    static std::set<QString> stems;
-    return stems;
-}
-
-QString ThisMachine()
-{
-    QString host = QSysInfo::machineHostName();
-    host.replace(u'/', u'_').replace(u'\\', u'_');
-    return host.isEmpty() ? "here" : host;
-}
-
-bool IsRunning(qint64 process)
-{
-#ifdef Q_OS_WIN
-    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
-    if (!handle)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
-    CloseHandle(handle);
-    return running;
-#else
-    return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
-#endif
-}
-
-/// How long a change begun on another machine is left to its program, which this one cannot ask: longer than any
-/// change takes, a coach's questions in the middle of a backup included.
-constexpr qint64 ForeignChangeSeconds = 60 * 60;
-
-/// Whether a program is still making the change whose record this is. A record's name tells whose it is:
-/// `.<process>-<machine>-<letters>` and the ending.
-bool IsUnderWay(const QString& record)
-{
-    const QString stem = record.chopped(RecordEnding.size());
-    if (ChangesUnderWay().contains(stem))
-        return true;
-    const QString name = NameOf(stem).mid(1);
-    const qsizetype first = name.indexOf(u'-');
-    const qsizetype last = name.lastIndexOf(u'-');
-    bool number = false;
-    const qint64 process = name.left(first).toLongLong(&number);
-    if (first > 0 && last > first && number && name.mid(first + 1, last - first - 1) == ThisMachine())
-        return process != QCoreApplication::applicationPid() && IsRunning(process);
-    return QFileInfo(record).lastModified().secsTo(QDateTime::currentDateTime()) < ForeignChangeSeconds;
 }
 
 } // namespace
@@ -546,10 +571,9 @@ void FileSet::Begin(const QString& path)
     }
     // The record is made before any part, empty, so that whatever a kill leaves of the change goes with it. Its name
     // tells whose it is.
-    const QString owner = QString::number(QCoreApplication::applicationPid()) + u'-' + ThisMachine() + u'-';
     QString stem;
     do {
-        stem = folder + u'.' + owner + RandomLetters();
+        stem = folder + u'.' + OwnerToken();
     } while (!WriteNew(stem + RecordEnding, {}, ModeFor(stem + RecordEnding, path), path));
     folder_ = folder;
     stem_ = stem;
@@ -583,11 +607,16 @@ void FileSet::Commit()
         outcome_ = Outcome::Done;
         return;
     }
-    // What an earlier change left in the folder is carried through first, so that this one comes after it.
+    // What an earlier change left in the folder is carried through first, so that this one comes after it, and what
+    // killed saves left of their drafts goes.
     FinishChanges(folder_);
     Change change;
-    for (const Put& put : puts_)
+    for (const Put& put : puts_) {
+        // A part that another program took for left behind would count as put in place.
+        if (!Look(put.part))
+            throw FileError(ErrorNumber::FileNotFound, put.target);
         change.puts.push_back({put.part, put.target});
+    }
     change.removals = removals_;
     const QString record = stem_ + RecordEnding;
     const QString whole = stem_ + ".record" + PartEnding;
@@ -614,8 +643,6 @@ void FileSet::Commit()
         throw;
     }
     outcome_ = Outcome::Done;
-    for (const Put& put : puts_)
-        RemoveLeftDrafts(put.target);
     try {
         FlushFolder(record);
         if (QFile::remove(record))
@@ -634,6 +661,9 @@ void FinishChanges(const QString& folder)
     const QDir dir(found->path);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : names) {
+        // What saves that were killed left of their drafts goes too.
+        if (IsLeftDraft(FolderOf(dir.filePath(name)), name))
+            QFile::remove(dir.filePath(name));
         if (!name.startsWith(u'.') || !name.endsWith(RecordEnding))
             continue;
         const QString record = dir.filePath(name);
