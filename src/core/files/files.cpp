@@ -243,7 +243,7 @@ bool WriteNew(const QString& path, const QByteArray& bytes, std::optional<int> m
             return false;
         Fail(reported);
     }
-    // Before the first byte, so that no one else can read what goes in.
+    // Before the first byte, so that no one whom the file's mode shuts out can read what goes in.
     GiveMode(file, mode);
     if (file.write(bytes) != bytes.size() || !FlushToDisk(file)) {
         const int error = errno;
@@ -299,7 +299,10 @@ void Rename(const QString& from, const QString& to, const QString& reported)
 /// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
 void Replace(const QString& path, const QByteArray& bytes)
 {
-    const QString target = Reach(path);
+    // A link is written through, to the file that it leads to, which the rename would otherwise put in its place.
+    QString target = Reach(path);
+    if (const QFileInfo link(target); link.isSymLink() && link.exists())
+        target = link.canonicalFilePath();
     const QString draft = WriteDraft(target, bytes, ModeFor(target, path), path);
     try {
         Rename(draft, target, path);
@@ -583,6 +586,9 @@ void FileSet::Begin(const QString& path)
 void FileSet::Write(const QString& path, const FileImage& image)
 {
     const QString target = Reach(path);
+    // The record holds a name on each line.
+    if (NameOf(target).contains(u'\n'))
+        throw FileError(ErrorNumber::BadFileName, path);
     Begin(target);
     const QString part = stem_ + u'.' + QString::number(puts_.size() + 1) + PartEnding;
     if (!WriteNew(part, image.bytes, ModeFor(target, path), path))
@@ -596,6 +602,8 @@ void FileSet::Remove(const QString& path)
         // A folder is no file to remove, as RemoveFile finds.
         if (found->IsFolder())
             throw FileError(ErrorNumber::PathAccess, path);
+        if (NameOf(found->path).contains(u'\n'))
+            throw FileError(ErrorNumber::BadFileName, path);
         Begin(found->path);
         removals_ << found->path;
     }
