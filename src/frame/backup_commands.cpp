@@ -123,9 +123,9 @@ void BackupCommands::Copy(const TeamFiles& team, const QString& folder, const QS
     try {
         copies.Commit();
     } catch (const FileError&) {
-        if (copies.HasReplaced())
-            outcome_ =
-                "Only some of the files in " + folder + " were replaced.  Copy the team again to replace them all.";
+        if (copies.Result() == FileSet::Outcome::Pending)
+            outcome_ = "Only some of the files in " + folder +
+                       " were replaced.  The others will be replaced when the folder is next opened.";
         throw;
     }
     Job(shell_.Status(), Job::Cancel::None).Step(100, prefix + " complete");

@@ -36,11 +36,6 @@ QStringList MatchingFiles(const QString& folder, const QString& patterns)
     for (const QString& pattern : patterns.split(u';'))
         names << ListFiles(folder, pattern == "*.*" ? "*" : pattern.trimmed());
     names.removeDuplicates();
-    // A draft that a killed save left beside its file is no file to choose.
-    const QStringList all = ListFiles(folder);
-    names.removeIf([&all](const QString& name) {
-        return name.size() > 7 && IsLeftDraft(name, name.chopped(7)) && all.contains(name.chopped(7));
-    });
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -174,6 +169,12 @@ void FileDialog::ShowFolder(const QString& folder)
     // A folder whose look or listing fails is told, and shows no files.
     Attempt(this, [&] {
         spelt = Locate(spelt);
+        try {
+            // A change that a program left halfway in the folder is carried through before its files are shown.
+            FinishChanges(spelt);
+        } catch (const FileError&) {
+            // The files are shown as they stand; what cannot be read now is told when it is opened.
+        }
         files = MatchingFiles(spelt, pattern_);
     });
     folder_ = FolderPath(spelt);

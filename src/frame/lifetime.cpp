@@ -2,6 +2,7 @@
 
 #include "controls/messages.h"
 #include "controls/twips.h"
+#include "core/files/files.h"
 #include "core/files/paths.h"
 #include "frame/errors.h"
 #include "frame/instructions_window.h"
@@ -120,6 +121,11 @@ void Lifetime::CheckStartFolder()
         folder = CurrentDirectory();
     }
     workspace_.teamFolder = FolderPath(found && found->IsFolder() ? found->path : folder);
+    try {
+        FinishChanges(workspace_.teamFolder);
+    } catch (const FileError&) {
+        // What cannot be carried through now is at the opening of the team, or told there.
+    }
 }
 
 bool Lifetime::Exit()

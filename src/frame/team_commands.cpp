@@ -19,6 +19,8 @@ std::optional<OpenTeam> ReadTeam(const TeamFiles& files, QDate today)
 {
     try {
         if (files.teamFileName.contains(u'.')) {
+            // A change of several of its files that a program left halfway is carried through first.
+            FinishChanges(files.teamFolder);
             OpenTeam open{ParseTeam(ReadLines(files.TeamPath())), files};
             // A player given a number gets its file as a new player does, so that a team report finds one.
             const std::vector<const Player*> numbered = GiveFileNumbers(open.team, files);
@@ -203,8 +205,21 @@ void TeamCommands::Delete()
         lock && AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
         shell_.Status().SetStatusLine("Removing file " + choice->Path());
         Job job(shell_.Status(), Job::Cancel::None);
+        FileSet removals;
+        QString outcome = "No file was deleted.";
         Attempt(
-            shell_.Widget(), [&] { DeleteTeamFiles(files, job.Steps()); }, "No file was deleted.");
+            shell_.Widget(),
+            [&] {
+                try {
+                    DeleteTeamFiles(files, job.Steps(), removals);
+                } catch (const FileError&) {
+                    if (removals.Result() == FileSet::Outcome::Pending)
+                        outcome = "Only some of the files of " + files.TeamBaseName() +
+                                  " were deleted.  The others will be deleted when the folder is next opened.";
+                    throw;
+                }
+            },
+            outcome);
     }
     shell_.Status().SetStatusLine({});
 }

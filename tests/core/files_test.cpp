@@ -6,7 +6,9 @@
 #include "core/team/team_upkeep.h"
 #include "support/folder_test.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QSysInfo>
 
 #include <csignal>
 #include <numeric>
@@ -15,6 +17,7 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -236,53 +239,123 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
 }
 
-TEST_F(FilesTest, ASetOfFilesIsPutInPlaceOnlyWhenAllAreWritten)
+TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
 {
+    using enum FileSet::Outcome;
     const struct {
         const char* failure;
         std::function<void(FileSet&)> fail;
-        bool replaces;
+        FileSet::Outcome outcome;
     } failures[] = {
-        {"a write", [this](FileSet& set) { set.Write(Path("missing/c"), {"new\r\n"}); }, false},
+        {"a write", [this](FileSet& set) { set.Write(Path(QString(300, u'c')), {"new\r\n"}); }, Unchanged},
         {"a removal",
          [this](FileSet& set) {
              Obstruct("gone");
              set.Remove(Path("gone"));
          },
-         false},
-        {"the first rename", [this](FileSet&) { Obstruct("a"); }, false},
-        {"a later rename", [this](FileSet&) { Obstruct("b"); }, true},
+         Unchanged},
+        {"the first rename", [this](FileSet&) { Obstruct("a"); }, Unchanged},
+        {"a later rename", [this](FileSet&) { Obstruct("b"); }, Pending},
     };
-    for (const auto& [failure, fail, replaces] : failures) {
+    for (const auto& [failure, fail, outcome] : failures) {
         for (const char* name : {"a", "b", "gone"})
             Put(name, "old\r\n");
-        FileSet set;
-        const auto failed = FailureOf([&] {
-            set.Write(Path("a"), {"new\r\n"});
-            set.Remove(Path("gone"));
-            set.Write(Path("b"), {"new\r\n"});
-            fail(set);
-            set.Commit();
-        });
-        EXPECT_TRUE(failed) << failure;
-        EXPECT_EQ(set.HasReplaced(), replaces) << failure;
+        {
+            FileSet set;
+            const auto failed = FailureOf([&] {
+                set.Write(Path("a"), {"new\r\n"});
+                set.Remove(Path("gone"));
+                set.Write(Path("b"), {"new\r\n"});
+                fail(set);
+                set.Commit();
+            });
+            EXPECT_TRUE(failed) << failure;
+            EXPECT_EQ(set.Result(), outcome) << failure;
+        }
         for (const char* name : {"a", "b", "gone"}) {
             if (Has(name) && !QFileInfo(Path(name)).isDir())
-                EXPECT_EQ(Bytes(name), replaces && name == std::string_view("a") ? "new\r\n" : "old\r\n") << failure;
+                EXPECT_EQ(Bytes(name), outcome == Pending && name == std::string_view("a") ? "new\r\n" : "old\r\n")
+                    << failure;
             else
                 Unobstruct(name);
         }
-        EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b", "gone"})) << failure << ": a draft is left";
+        FinishChanges(Path());
+        const QStringList left = QDir(Path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, outcome == Pending ? QStringList({"a", "b"}) : QStringList({"a", "b", "gone"}))
+            << failure << ": all but the set's own files";
+        if (outcome == Pending)
+            EXPECT_EQ(Bytes("b"), "new\r\n") << failure << ": finished";
     }
 
+    // What killed saves left in the folder goes with the set. Made on another machine, a draft counts as left once it
+    // is some hours old.
+    for (const char* draft : {".a.1234-lap-IKgPti.volley-draft", ".c.1234-lap-IKgPti.volley-draft"}) {
+        Put(draft, "");
+        QFile file(Path(draft));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60 * 60), QFileDevice::FileModificationTime);
+    }
     FileSet set;
     set.Write(Path("a"), {"new\r\n"});
     set.Remove(Path("gone"));
     set.Remove(Path("never there"));
     set.Commit();
-    EXPECT_EQ(ListFiles(Path()), QStringList({"a", "b"}));
+    EXPECT_EQ(set.Result(), Done);
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a", "b"}));
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
+
+#ifndef Q_OS_WIN
+TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto hoursAgo = [this](const QString& name, int hours) {
+        QFile file(Path(name));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 60 * 60), QFileDevice::FileModificationTime);
+    };
+    const struct {
+        const char* maker;
+        QString owner;
+        int hoursOld;
+        bool left;
+    } changes[] = {
+        {"a program that runs here", QString::number(getppid()) + u'-' + host, 0, true},
+        {"a program that ended here", QString::number(ended) + u'-' + host, 0, false},
+        {"a program on another machine", "1234-elsewhere", 0, true},
+        {"a program on another machine, hours ago", "1234-elsewhere", 3, false},
+    };
+    for (const auto& [maker, owner, hoursOld, left] : changes) {
+        // Begun, with a draft written and the record not yet whole.
+        const QStringList made{u'.' + owner + "-Ab12Cd.volley-change", u'.' + owner + "-Ab12Cd.1.volley-part",
+                               ".a." + owner + "-Ef34Gh.volley-draft"};
+        for (const QString& name : made) {
+            Put(name, "");
+            hoursAgo(name, hoursOld);
+        }
+        FinishChanges(Path());
+        EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden).size(), left ? 3 : 0) << maker;
+        for (const QString& name : made)
+            QFile::remove(Path(name));
+    }
+
+    // This program's own change, while it is made.
+    FileSet set;
+    set.Write(Path("a"), {"new\r\n"});
+    FinishChanges(Path());
+    set.Commit();
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a"});
+    EXPECT_EQ(Bytes("a"), "new\r\n");
+}
+#endif
 
 #ifndef Q_OS_WIN
 unsigned ModeOf(const QString& path)
@@ -314,7 +387,7 @@ TEST_F(FilesTest, ANewFileTakesTheUsualModeAndARewriteKeepsItsOwn)
     EXPECT_EQ(ModeOf(Path("shared.tm")), 0640U);
 }
 
-TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
+TEST_F(FilesTest, ACopyHasTheModeOfTheFileThatItReplacesNeverThatOfItsSource)
 {
     const TeamFiles tigers = TeamFiles::At(Path("tigers.tm"));
     const struct {
@@ -335,20 +408,18 @@ TEST_F(FilesTest, EveryCopyHasTheModeOfTheFileThatItCopies)
     QDir().mkdir(Path("safe"));
     const mode_t usual = umask(022);
     for (const auto& [copy, from, to, run] : copies) {
-        for (const unsigned mode : {0640U, 0600U}) {
-            // A copy that replaces a file takes the mode of what it copies, not that of what it replaces.
-            for (const bool replaces : {false, true}) {
-                Put(from, "one\r\n");
-                SetMode(Path(from), mode);
-                RemoveFile(Path(to));
-                if (replaces) {
-                    Put(to, "older\r\n");
-                    SetMode(Path(to), 0666);
-                }
-                run();
-                EXPECT_EQ(ModeOf(Path(to)), mode)
-                    << copy << " of " << std::oct << mode << (replaces ? " over a file" : "");
+        // As a stick that keeps no modes shows every file.
+        Put(from, "one\r\n");
+        SetMode(Path(from), 0700);
+        for (const std::optional<unsigned> replaced : {std::optional<unsigned>(), std::optional(0640U)}) {
+            RemoveFile(Path(to));
+            if (replaced) {
+                Put(to, "older\r\n");
+                SetMode(Path(to), *replaced);
             }
+            run();
+            EXPECT_EQ(ModeOf(Path(to)), replaced.value_or(0644U))
+                << copy << (replaced ? " over a file" : " as a new file");
         }
     }
     umask(usual);

@@ -73,20 +73,19 @@ TEST_F(FileDialogTest, ATypedPatternFiltersAndAMissingFileIsRefused)
               "cancelled");
 }
 
-TEST_F(FileDialogTest, ADraftThatAKilledSaveLeftBesideItsFileIsNotListed)
+TEST_F(FileDialogTest, TheProgramsOwnDraftsAreNeverListedAndACoachsFilesAlways)
 {
-    // Only the file's own name, a dot and six letters make a draft, and only beside that file.
-    for (const char* name : {"tigers.sts.IKgPti", "lions.tm.vkZejG", "tigers.sts.IKgPt1", "Tigers.sts.IKgPti",
-                             "tigers.sts.IKgPtix", "bears.sts.IKgPti"})
+    // A coach's names that look like drafts, and drafts with their file beside them or not.
+    for (const char* name :
+         {"tigers.sts.IKgPti", "tigers.sts.OldOne", "bears.sts.MyCopy", ".tigers.sts.IKgPti.volley-draft",
+          ".bears.sts.vkZejG.volley-draft", ".1234-lap-Qx7a0b.volley-change", ".1234-lap-Qx7a0b.1.volley-part"})
         Put(name, "");
     EXPECT_EQ(Open(
                   [] {
-                      const QStringList names = Items("filOpenList");
-                      EXPECT_THAT(names, testing::IsSupersetOf({"lions.tm", "tigers.sts", "tigers.sts.IKgPt1",
-                                                                "Tigers.sts.IKgPti", "tigers.sts.IKgPtix",
-                                                                "bears.sts.IKgPti"}));
-                      EXPECT_THAT(names, testing::Not(testing::Contains("tigers.sts.IKgPti")));
-                      EXPECT_THAT(names, testing::Not(testing::Contains("lions.tm.vkZejG")));
+                      EXPECT_THAT(Items("filOpenList"),
+                                  testing::UnorderedElementsAre("defaults.inf", "lions.tm", "PRINTOUT.INF",
+                                                                "tigers.sts", "Tigers.TM", "tigers.sts.IKgPti",
+                                                                "tigers.sts.OldOne", "bears.sts.MyCopy"));
                       Press(Qt::Key_Escape);
                   },
                   "*.*"),

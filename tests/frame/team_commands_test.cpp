@@ -206,22 +206,25 @@ TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
 }
 
 #ifndef Q_OS_WIN
-TEST_F(BackupTest, TheCopiesAreOpenToNoMoreUsersThanTheTeam)
+TEST_F(BackupTest, TheCopiesTakeTheModesOfTheFilesThatTheyReplaceNeverThoseOfTheirSource)
 {
     const auto mode = [this](const QString& name) {
         struct stat status {};
         stat(Path(name).toLocal8Bit().constData(), &status);
         return status.st_mode & 0777;
     };
-    chmod(Path("tigers.tm").toLocal8Bit().constData(), 0640);
-    chmod(Path("tigers.1").toLocal8Bit().constData(), 0600);
+    // As a stick that keeps no modes shows every file.
+    for (const char* name : {"tigers.tm", "tigers.1"})
+        chmod(Path(name).toLocal8Bit().constData(), 0700);
+    Put("safe/tigers.1", "older\r\n");
+    chmod(Path("safe/tigers.1").toLocal8Bit().constData(), 0640);
     const mode_t usual = umask(022);
     ExpectBackupTo("safe");
     ExpectMessage("Copy Complete!");
     Menu("menuBackupA_2");
     umask(usual);
-    EXPECT_EQ(mode("safe/tigers.tm"), 0640U);
-    EXPECT_EQ(mode("safe/tigers.1"), 0600U);
+    EXPECT_EQ(mode("safe/tigers.tm"), 0644U);
+    EXPECT_EQ(mode("safe/tigers.1"), 0640U);
 }
 #endif
 
@@ -356,7 +359,7 @@ TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
 }
 #endif
 
-TEST_F(BackupTest, AFailureWhileTheCopiesArePutInPlaceSaysThatOnlySomeWereReplaced)
+TEST_F(BackupTest, AFailureWhileTheCopiesArePutInPlaceSaysThatTheRestComeWhenTheFolderIsNextOpened)
 {
     // Once every file is copied, something takes the name of one of them.
     auto* once = new QObject(&Frame().Status());
@@ -367,11 +370,20 @@ TEST_F(BackupTest, AFailureWhileTheCopiesArePutInPlaceSaysThatOnlySomeWereReplac
         }
     });
     ExpectBackupTo("safe");
-    ExpectMessage(ErrorText(ErrorNumber::PathAccess) + "\r\rOnly some of the files in safe were replaced.  Copy the "
-                                                       "team again to replace them all.");
+    ExpectMessage(ErrorText(ErrorNumber::PathAccess) + "\r\rOnly some of the files in safe were replaced.  The others "
+                                                       "will be replaced when the folder is next opened.");
     ExpectFileDialog({});
     Menu("menuBackupA_2");
     EXPECT_EQ(Bytes("safe/tigers.1"), Bytes("tigers.1"));
+    Unobstruct("safe/tigers.2");
+    EXPECT_FALSE(Has("safe/tigers.2"));
+    ExpectDialog("frmCmnDlg", [] {
+        Fill("txtOpenFile", "safe");
+        Click("cmdOpenOK");
+        Click("cmdOpenCancel");
+    });
+    Menu("menuBackupA_2");
+    EXPECT_EQ(Bytes("safe/tigers.2"), Bytes("tigers.2"));
 }
 
 TEST_F(BackupTest, CancelCountsOnlyWhenConfirmed)

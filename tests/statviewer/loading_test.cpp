@@ -102,11 +102,11 @@ TEST_F(LoadingTest, OpenStopsUnlessTheEditedReportIsSavedOrGivenUp)
 TEST_F(LoadingTest, ThePageFilesOfAReportAreWrittenAsOneChange)
 {
     ShowReport(ThreePages);
-    const QByteArray first = Bytes("PAGE1");
-    Obstruct("PAGE3");
+    const QByteArray second = Bytes("PAGE2");
+    Obstruct("PAGE1");
     ExpectError(ErrorNumber::PathAccess);
     ShowReport(OnePage, "pageant.sts");
-    EXPECT_EQ(Bytes("PAGE1"), first) << "a page of one report beside those of another";
+    EXPECT_EQ(Bytes("PAGE2"), second) << "a page of one report beside those of another";
 }
 
 TEST_F(LoadingTest, AFailedLoadShowsWhatItCanAndNamesNoFile)

@@ -203,7 +203,7 @@ TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
     ExpectNewMerge();
     ExpectFile("a.lea");
     ExpectDialog("frmCmnDlg", [this] {
-        Obstruct("PAGE4");
+        Obstruct("PAGE2");
         Fill("txtOpenFile", "b.lea");
         Click("cmdOpenOK");
     });
@@ -211,21 +211,21 @@ TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
     ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
     ExpectError(ErrorNumber::PathAccess);
     Menu("mnuOpen_3");
-    EXPECT_TRUE(Bytes("PAGE2").contains("Aces"));
-    EXPECT_FALSE(Bytes("PAGE2").contains("Blue")) << "the totals hold a team that the standings lack";
+    EXPECT_TRUE(Bytes("PAGE4").contains("Aces"));
+    EXPECT_FALSE(Bytes("PAGE4").contains("Blue")) << "the standings hold a team that the totals lack";
 }
 
 TEST_F(MergeTest, ANewMergeEmptiesThePagesOfTheReportBeforeItAsOneChange)
 {
     ShowReport(ThreePages);
-    const QByteArray first = Bytes("PAGE1");
-    Obstruct("PAGE4");
+    const QByteArray second = Bytes("PAGE2");
+    Obstruct("PAGE1");
     ExpectMessage("Do you want to clear the current stat report ?", QMessageBox::Yes);
     ExpectNewMerge();
     ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
     ExpectError(ErrorNumber::PathAccess);
     Menu("mnuOpen_3");
-    EXPECT_EQ(Bytes("PAGE1"), first);
+    EXPECT_EQ(Bytes("PAGE2"), second);
 }
 
 TEST_F(MergeTest, ADamagedFileEndsTheMergeAndKeepsWhatCameBefore)

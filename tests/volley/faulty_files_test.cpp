@@ -2,11 +2,11 @@
 #include "core/files/code_page.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
+#include "core/team/team_upkeep.h"
 #include "faulty_disk.h"
 #include "support/folder_test.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <csignal>
 #include <cstdio>
@@ -115,11 +115,11 @@ TEST_F(FaultyFilesTest, WhatAWriteHasStoredOutlastsAPowerCut)
     }
 }
 
-TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfItsFileAlone)
+TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsNeverListedAndGoesWithTheNextSaveOfItsFile)
 {
-    // Only the file's own name, a dot and six letters of both cases make a draft of it; a word is a coach's own.
-    const QStringList others{"Tigers.tm.IKgPti",  "lions.tm.IKgPti",  "tigers.tm.IKgPt1", "tigers.tm.IKgPtix",
-                             "tigers.tmx.IKgPti", "tigers.tm.backup", "tigers.tm.Backup", "tigers.tm.BACKUP"};
+    // A coach's own names, which may look like a draft's but lack its form; and a draft of another file.
+    const QStringList others{"tigers.tm.IKgPti",  "tigers.tm.OldOne",       "tigers.tm.MyCopy",
+                             ".tigers.tm.IKgPti", "tigers.tm.volley-draft", ".lions.tm.IKgPti.volley-draft"};
     for (const QString& name : others)
         Put(name, "the coach's\r\n");
     Put("tigers.tm", "old\r\n");
@@ -131,29 +131,83 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsRemovedByTheNextSaveOfIts
         renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
         ASSERT_LT(renaming, operations.size());
     }
-    // Qt picks the draft's letters at random, and about one time in twenty they spell as a word would: that draft is
-    // left alone, and the kill is tried again.
-    for (int tries = 0;; ++tries) {
-        ASSERT_LT(tries, 50);
-        InKilledCopy([&] {
-            const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
-            WriteLines("tigers.tm", {"newer"});
-        });
-        QStringList left = ListFiles(Path());
-        ASSERT_EQ(left.size(), others.size() + 2) << "no draft is left: " << left.join(u' ').toStdString();
-        left.removeIf([&](const QString& name) { return others.contains(name) || name == u"tigers.tm"; });
-        if (IsLeftDraft(left.value(0), "tigers.tm"))
-            break;
-        QFile::remove(Path(left.value(0)));
-        // The killed copy draws the letters where this program's generator stands, so it is moved on.
-        QRandomGenerator::global()->generate();
-    }
+    InKilledCopy([&] {
+        const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
+        WriteLines("tigers.tm", {"newer"});
+    });
+    QStringList left = QDir(Path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeIf([&](const QString& name) { return others.contains(name) || name == u"tigers.tm"; });
+    ASSERT_EQ(left.size(), 1) << "the draft is left";
+    EXPECT_TRUE(left[0].startsWith(".tigers.tm.") && left[0].endsWith(".volley-draft")) << left[0].toStdString();
+    EXPECT_FALSE(ListFiles(Path()).contains(left[0]));
+    EXPECT_FALSE(ListNames(Path()).contains(left[0]));
+    EXPECT_FALSE(ReadFolder(Path(), "*").contains(left[0]));
 
     WriteLines("tigers.tm", {"newest"});
     QStringList kept = others;
     kept << "tigers.tm";
-    EXPECT_THAT(ListFiles(Path()), testing::UnorderedElementsAreArray(kept));
+    EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(Bytes("tigers.tm"), "newest\r\n");
+}
+
+TEST_F(FaultyFilesTest, ASaveWhoseFolderCannotBeOpenedOrSyncedIsAFailure)
+{
+    const std::string folder = QDir(Path()).canonicalPath().toStdString();
+    for (const char* call : {"open", "fsync"}) {
+        Put("tigers.tm", "old\r\n");
+        std::size_t place = 0;
+        {
+            const FaultyDisk soundDisk(Path());
+            WriteLines("tigers.tm", {"new"});
+            const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+            const auto folderCall = std::ranges::find_if(operations, [&](const FaultyDisk::Operation& operation) {
+                return operation.call == call && (operation.path == folder || operation.path == folder + '/');
+            });
+            ASSERT_NE(folderCall, operations.end()) << call;
+            place = folderCall - operations.begin();
+        }
+        const FaultyDisk disk(Path(), place);
+        try {
+            WriteLines("tigers.tm", {"newer"});
+            ADD_FAILURE() << "the folder's " << call << " failed without a word";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo) << call;
+        }
+    }
+}
+
+TEST_F(FaultyFilesTest, ADeleteKilledAmongItsRemovalsKeepsTheTeamFileToTheLastAndIsFinishedAtTheNextOpening)
+{
+    const QStringList team{"tigers.1", "tigers.2", "tigers.GAM", "tigers.def", "tigers.tm"};
+    const auto remove = [this] {
+        FileSet removals;
+        DeleteTeamFiles(TeamFiles::At(Path("tigers.tm")), NoProgress, removals);
+    };
+    for (const QString& name : team)
+        Put(name, "x\r\n");
+    std::vector<std::size_t> removals;
+    {
+        const FaultyDisk soundDisk(Path());
+        remove();
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        for (std::size_t place = 0; place < operations.size(); ++place) {
+            if (operations[place].call == "unlink" && !operations[place].path.ends_with("/tigers.tm") &&
+                team.contains(NameOf(QString::fromStdString(operations[place].path))))
+                removals.push_back(place);
+        }
+    }
+    ASSERT_EQ(removals.size(), 4U);
+    for (const std::size_t place : removals) {
+        for (const QString& name : team)
+            Put(name, "x\r\n");
+        InKilledCopy([&] {
+            const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Kill);
+            remove();
+        });
+        EXPECT_TRUE(Has("tigers.tm")) << place << ": the team can no longer be chosen";
+        FinishChanges(Path());
+        EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty()) << place;
+    }
 }
 
 // A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:

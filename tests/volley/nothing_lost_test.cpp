@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -32,6 +33,9 @@ const QStringList Dispensable{"tigers.bak"};
 /// The Game Form adds to this, without a word when it cannot, the opponents of the match file that it lacks: the match
 /// file keeps them for the next opening.
 const QStringList CompletedLater{"opponent.dat"};
+
+/// The team file and its backup, which a save keeps as the file that it replaces.
+const QString TeamAndBackup = R"(^tigers\.(tm|bak)$)";
 
 /// The files of the team itself.
 const QString TeamFileNames = R"(^tigers\.(tm|GAM|def|\d+)$)";
@@ -54,9 +58,9 @@ struct Command {
     /// A report that a failure, once told, may leave as the beginning of what a sound disk gives, up to a line's end.
     /// The Stat Viewer then shows the report file as it stands, whose first page file is the same.
     bool cutShort = false;
-    /// The files, of those that the command writes or removes, that are one change: after a failure or a kill they are
-    /// all old or all new. Only while they are put in place, one rename after another once all are written, can they
-    /// be some old and some new.
+    /// The files, of those that the command writes or removes, that are one change: once the program has started
+    /// again after a kill or a power cut, and opened their folder, they are all old or all new. After a failure they
+    /// are as the coach is told.
     QString set = {};
 };
 
@@ -183,6 +187,7 @@ protected:
         Restore();
         const bool lived = InCopy([&] {
             asked_.clear();
+            messages_.clear();
             ExpectNoListWrittenUnread(RunWithFault(operation, Fault::Failure, run), operation, run);
             // A look that fails must not spare the coach a question, such as whether to replace a file.
             if (!reported_) {
@@ -190,7 +195,7 @@ protected:
                     EXPECT_THAT(asked_, testing::Contains(question)) << "not asked without a word of a failure";
             }
             ExpectWholeFiles();
-            ExpectWholeSet(operation, run);
+            ExpectSetAsTold();
             const QStringList unstored = Unstored();
             if (unstored.isEmpty())
                 return;
@@ -208,7 +213,10 @@ protected:
         Restore();
         EXPECT_FALSE(InCopy([&] { RunWithFault(operation, fault); })) << "never killed";
         ExpectWholeFiles();
-        ExpectWholeSet(operation, 1);
+        Restart();
+        ExpectWholeFiles();
+        EXPECT_TRUE(IsSetWhole()) << "the set is neither old nor new once the program has started again";
+        ExpectNothingLeftOfAChange();
         ExpectSoundTeam();
     }
 
@@ -276,11 +284,9 @@ private:
             return;
         const QString folder = QDir(Path()).canonicalPath() + u'/';
         const std::set<QString> names = SetNames();
-        // A file is put in place by a link or a rename, and one that goes is first renamed to a name of the form that
-        // drafts take, or removed.
+        // A file is put in place by a link or a rename, and one that goes is removed.
         const auto putsInPlace = [&](const std::string& call, const QString& name) {
-            const bool moves = call == "link" || call == "rename";
-            return (names.contains(name) && (moves || call == "unlink")) || (moves && names.contains(name.chopped(7)));
+            return names.contains(name) && (call == "link" || call == "rename" || call == "unlink");
         };
         for (std::size_t place = 0; place < operations.size(); ++place) {
             const auto& [call, path] = operations[place];
@@ -293,19 +299,76 @@ private:
         EXPECT_TRUE(renames_) << "the set is never put in place";
     }
 
-    /// The set is old or new, unless one of the `run` operations from `first` that went wrong was one of its renames
-    /// after the first.
-    void ExpectWholeSet(std::size_t first, std::size_t run) const
+    /// The set as it stands, and as it was and as a sound disk leaves it, leaving out those that the program does
+    /// without.
+    std::array<Files, 3> SetStates(const QStringList& without = {}) const
     {
-        if (GetParam().set.isEmpty() || (renames_ && first + run - 1 > renames_->first && first <= renames_->second))
-            return;
-        Files now = Snapshot();
-        Files old = old_;
-        Files fresh = new_;
+        std::array<Files, 3> states{Snapshot(), old_, new_};
         const std::set<QString> names = SetNames();
-        for (Files* files : {&now, &old, &fresh})
-            std::erase_if(*files, [&names](const auto& file) { return !names.contains(file.first); });
-        EXPECT_TRUE(now == old || now == fresh) << "the set is neither old nor new";
+        for (Files& files : states) {
+            std::erase_if(
+                files, [&](const auto& file) { return !names.contains(file.first) || without.contains(file.first); });
+        }
+        return states;
+    }
+
+    bool IsSetWhole() const
+    {
+        if (GetParam().set.isEmpty())
+            return true;
+        const auto [now, old, fresh] = SetStates();
+        return now == old || now == fresh;
+    }
+
+    /// After a failure the set is old where the coach is told that nothing was replaced, and mixed only where the
+    /// coach is told that the rest comes when the folder is next opened.
+    void ExpectSetAsTold() const
+    {
+        // A report cut short by a failure that was told is shown as it stands, in pages of its own.
+        if (GetParam().set.isEmpty() || (GetParam().cutShort && reported_))
+            return;
+        const auto told = [this](const char* text) {
+            return std::ranges::any_of(messages_, [text](const QString& message) { return message.contains(text); });
+        };
+        const auto [now, old, fresh] = SetStates(Dispensable);
+        if (told("Nothing in ") || told("No file was deleted."))
+            EXPECT_TRUE(now == old) << "told that nothing was replaced";
+        else if (!told("when the folder is next opened"))
+            EXPECT_TRUE(now == old || now == fresh) << "the set is neither old nor new, and not a word of it";
+    }
+
+    /// The program starts again, and opens each folder of the set other than its data folder in the file dialog.
+    void Restart()
+    {
+        std::set<QString> folders;
+        for (const QString& name : GetParam().set.isEmpty() ? std::set<QString>() : SetNames()) {
+            if (name.contains(u'/'))
+                folders.insert(name.section(u'/', 0, -2));
+        }
+        InCopy([&] {
+            Start();
+            for (const QString& folder : folders) {
+                ExpectDialog("frmCmnDlg", [folder] {
+                    Fill("txtOpenFile", folder);
+                    Click("cmdOpenOK");
+                    Click("cmdOpenCancel");
+                });
+                Menu("menuOpenFile");
+            }
+        });
+    }
+
+    /// Nothing that the program writes on the way is left once it has started again: no draft, no record of a change
+    /// and no part of one.
+    void ExpectNothingLeftOfAChange() const
+    {
+        for (QDirIterator entries(Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            const QString name = entries.next();
+            EXPECT_FALSE(name.endsWith(".volley-draft") || name.endsWith(".volley-change") ||
+                         name.endsWith(".volley-part"))
+                << qPrintable(name);
+        }
     }
 
     bool IsLeftByAFailure(const Files& now, const QString& name) const
@@ -346,6 +409,7 @@ private:
         static const QRegularExpression complaint("Error|Problem");
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             reported_ |= (box->windowTitle() + box->text()).contains(complaint);
+            messages_.push_back(box->text());
             if (box->button(QMessageBox::Cancel) || box->button(QMessageBox::No))
                 asked_.push_back(box->text());
             EXPECT_FALSE(box->text().startsWith("Bad DOS file name")) << "the disk's failure is laid on a sound name";
@@ -386,6 +450,13 @@ private:
 
     void Restore() const
     {
+        // What a killed run left of its drafts and changes, which are hidden.
+        for (QDirIterator entries(Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            const QString name = entries.next();
+            if (QFileInfo(name).fileName().startsWith(u'.') && name.contains(".volley-"))
+                QFile::remove(name);
+        }
         const Files now = Snapshot();
         for (const auto& [name, bytes] : now) {
             if (!old_.contains(name))
@@ -438,6 +509,8 @@ private:
     Files new_;
     std::set<Files> opened_;
     bool reported_ = false;
+    /// Every message of the run.
+    std::vector<QString> messages_;
     /// The questions of the run, and those of the run on a sound disk.
     std::vector<QString> asked_;
     std::vector<QString> questions_;
@@ -490,8 +563,10 @@ std::vector<Command> NothingLostTest::Commands()
 
     // clang-format off
     return {
-        {"Team", [](Test&) { Fill("txtTeam", "Lions"); }, click("cmdSavePlayer"), "tigers.tm"},
-        {"NewPlayer", [](Test&) { Click("cmdAddPlayer"); Type("Eve"); }, click("cmdSavePlayer"), "tigers.tm"},
+        {"Team", [](Test&) { Fill("txtTeam", "Lions"); }, click("cmdSavePlayer"), "tigers.tm", "", false,
+            TeamAndBackup},
+        {"NewPlayer", [](Test&) { Click("cmdAddPlayer"); Type("Eve"); }, click("cmdSavePlayer"), "tigers.tm", "", false,
+            TeamAndBackup},
         {"PlayerStats", enterStats, click("cmdSaveGame"), "tigers.1"},
         {"Match", [=](Test& test) { enterStats(test); Click("cmdSaveGame"); }, click("cmdSaveGame"), "tigers.GAM"},
         {"NewMatch", [](Test&) { Click("cmdNewGame"); Click("cmdSaveGame"); Fill("txtRunsGiven_4", "25"); },
@@ -511,7 +586,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"Restore", closeTeam, menu("menuBackupA_3"), "tigers.GAM", "safe/tigers.tm", false,
             TeamFileNames + "|^(types|fields|weather)\\.dat$"},
         {.name = "SeasonReport", .prepare = [](Test& test) { test.Frame().Show(WindowId::StatViewer); },
-            .run = [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, .target = "tigers.sts", .cutShort = true},
+            .run = [] { Click("GroupPushForm_1"); Click("cmdTeamStats"); }, .target = "tigers.sts", .cutShort = true,
+            .set = "^PAGE[1-4]$"},
         {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},
         {"Export", showReport, menu("mnuExport_1"), "out.csv", "out.csv"},
         {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},

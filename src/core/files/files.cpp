@@ -3,21 +3,24 @@
 #include "core/files/code_page.h"
 #include "core/files/paths.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <map>
-#include <ranges>
+#include <set>
+#include <stdexcept>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,7 +61,7 @@ QString Reach(const QString& path)
     return reached;
 }
 
-/// Some disks tell only now that they are full or broken. QSaveFile flushes too, but replaces the old file regardless.
+/// Some disks tell only now that they are full or broken.
 bool FlushToDisk(QFileDevice& file)
 {
 #ifdef Q_OS_WIN
@@ -90,50 +93,174 @@ void FlushFolder([[maybe_unused]] const QString& path)
 #endif
 }
 
+constexpr QLatin1StringView DraftEnding(".volley-draft");
+constexpr QLatin1StringView PartEnding(".volley-part");
+constexpr QLatin1StringView RecordEnding(".volley-change");
+
+/// Six letters or digits at random, so that names made at once in one folder do not meet.
+QString RandomLetters()
+{
+    constexpr QStringView Letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString letters;
+    for (int letter = 0; letter < 6; ++letter)
+        letters += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
+    return letters;
+}
+
+/// The changes that this program is making, by their stems: none of its own FinishChanges touches them.
+std::set<QString>& ChangesUnderWay()
+{
+    static std::set<QString> stems;
+    return stems;
+}
+
+/// The machine's name, as the names of temporaries hold it: without a dot or a dash, which part those names.
+QString ThisMachine()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    return host.isEmpty() ? "here" : host;
+}
+
+/// What the name of each draft, part and record of this program holds after its last dot: `<process>-<machine>-`
+/// and six letters, so that another program can tell whether the one that made it may still be at work on it.
+QString OwnerToken()
+{
+    return QString::number(QCoreApplication::applicationPid()) + u'-' + ThisMachine() + u'-' + RandomLetters();
+}
+
+bool IsRunning(qint64 process)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (!handle)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
+#else
+    return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+#endif
+}
+
+/// How long a temporary made on another machine is left to its program, which this one cannot ask: longer than any
+/// change takes, a coach's questions in the middle of a backup included.
+constexpr qint64 ForeignSeconds = 60 * 60;
+
+/// Whether the program that made the temporary `path`, whose name ends in its owner's token and then `ending`, may
+/// still be at work on it. This program's own are left behind: none of them outlives the call that made it but the
+/// changes under way.
+bool MakerMayRun(const QString& path, qsizetype ending)
+{
+    const QString stem = NameOf(path).chopped(ending);
+    const QStringList token = stem.mid(stem.lastIndexOf(u'.') + 1).split(u'-');
+    bool number = false;
+    const qint64 process = token.value(0).toLongLong(&number);
+    if (token.size() == 3 && number && token[1] == ThisMachine())
+        return process != QCoreApplication::applicationPid() && IsRunning(process);
+    return QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < ForeignSeconds;
+}
+
+/// Whether a program is still making the change whose record this is.
+bool IsUnderWay(const QString& record)
+{
+    return ChangesUnderWay().contains(record.chopped(RecordEnding.size())) || MakerMayRun(record, RecordEnding.size());
+}
+
+/// A draft of the file: hidden, and of a form that no coach's file has.
+QString DraftName(const QString& target)
+{
+    return FolderOf(target) + u'.' + NameOf(target) + u'.' + OwnerToken() + DraftEnding;
+}
+
+/// Whether `name` is a draft that a save left when it was killed before it put the draft in its place, and, given
+/// `of`, a draft of that file.
+bool IsLeftDraft(const QString& folder, const QString& name, const std::optional<QString>& of = {})
+{
+    if (!name.startsWith(u'.') || !name.endsWith(DraftEnding))
+        return false;
+    const QString stem = name.chopped(DraftEnding.size());
+    if (of && stem.lastIndexOf(u'.') != of->size() + 1)
+        return false;
+    return (!of || stem.startsWith(u'.' + *of + u'.')) && !MakerMayRun(folder + name, DraftEnding.size());
+}
+
 /// Removes the drafts of this file that saves left when they were killed before they put theirs in its place. One that
 /// cannot be removed now is left to the next save.
-void RemoveLeftDrafts(const QString& path)
+void RemoveLeftDrafts(const QString& target)
 {
-    const QString name = NameOf(path);
-    const QDir folder(FolderOf(path));
+    const QDir folder(FolderOf(target));
     for (const QString& left : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (IsLeftDraft(left, name))
+        if (IsLeftDraft(FolderOf(target), left, NameOf(target)))
             QFile::remove(folder.filePath(left));
     }
 }
 
-/// A draft is private while it is written. Under its own name it gets the mode that the user's umask gives any new
-/// file, as one written through QSaveFile does. Where that cannot be set, a private file is still a sound one.
-void GiveUsualMode([[maybe_unused]] QFileDevice& draft)
-{
-#ifndef Q_OS_WIN
-    // The mask is read by setting it, and set back at once: no other thread of the program makes files.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(draft.handle(), 0666 & ~mask);
-#endif
-}
-
-std::optional<int> ModeOf(QFileDevice& file, const QString& path)
+/// The mode that a file written in the place of `target` gets: that of the file that it replaces, or else the one that
+/// the user's umask gives any new file.
+std::optional<int> ModeFor([[maybe_unused]] const QString& target, [[maybe_unused]] const QString& reported)
 {
 #ifdef Q_OS_WIN
     return std::nullopt;
 #else
     struct stat status {};
-    if (fstat(file.handle(), &status) != 0)
-        Fail(path);
-    return static_cast<int>(status.st_mode & 0777);
+    if (stat(QFile::encodeName(target).constData(), &status) == 0)
+        return static_cast<int>(status.st_mode & 0777);
+    if (errno != ENOENT)
+        Fail(reported);
+    // The mask is read by setting it, and set back at once: no other thread of the program makes files.
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<int>(0666 & ~mask);
 #endif
 }
 
 /// A refusal is let pass: only a file system that keeps no modes of its own (a floppy, a stick) refuses the owner, and
-/// it gives every file, the copy too, the one that it was mounted with.
+/// it gives every file the one that it was mounted with.
 void GiveMode([[maybe_unused]] QFileDevice& file, [[maybe_unused]] std::optional<int> mode)
 {
 #ifndef Q_OS_WIN
     if (mode)
         fchmod(file.handle(), static_cast<mode_t>(*mode));
 #endif
+}
+
+/// Makes the file `path` with these bytes, written whole and flushed. False when the name is taken; any other failure
+/// removes what was made and throws for `reported`.
+bool WriteNew(const QString& path, const QByteArray& bytes, std::optional<int> mode, const QString& reported)
+{
+    QFile file(path);
+    // Unbuffered, so that a failing write shows here and not in a flush that would be overlooked. Open for reading
+    // too, as a disk that checks what it stores may need.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (errno == EEXIST)
+            return false;
+        Fail(reported);
+    }
+    // Before the first byte, so that no one whom the file's mode shuts out can read what goes in.
+    GiveMode(file, mode);
+    if (file.write(bytes) != bytes.size() || !FlushToDisk(file)) {
+        const int error = errno;
+        file.close();
+        QFile::remove(path);
+        errno = error;
+        Fail(reported);
+    }
+    file.close();
+    return true;
+}
+
+/// A draft of the file, written whole and flushed, under a name that nothing bears.
+QString WriteDraft(const QString& target, const QByteArray& bytes, std::optional<int> mode, const QString& reported)
+{
+    for (;;) {
+        if (QString draft = DraftName(target); WriteNew(draft, bytes, mode, reported))
+            return draft;
+    }
 }
 
 /// What a reader takes at a time.
@@ -155,60 +282,106 @@ QByteArray ReadOpen(QFile& file, const QString& path)
     return bytes;
 }
 
-/// The new version of the file, written whole and flushed, which commit() puts in its place. Without a mode of its
-/// own, a new file gets the usual one and a rewrite keeps the one that it had.
-std::unique_ptr<QSaveFile> Draft(const QString& path, const QByteArray& bytes, std::optional<int> mode)
-{
-    // Unbuffered, so that a failing write shows here and not in a flush that commit() would overlook.
-    auto file = std::make_unique<QSaveFile>(Reach(path));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(path);
-    // Before the first byte, so that no one else can read what goes in.
-    GiveMode(*file, mode);
-    if (file->write(bytes) != bytes.size() || !FlushToDisk(*file))
-        Fail(path);
-    return file;
-}
-
-/// Puts the draft in its file's place for good: what a killed save of that file left goes, and the folder holds the
-/// new name on the disk.
-void Commit(QSaveFile& draft)
-{
-    if (!draft.commit())
-        Fail(draft.fileName());
-    RemoveLeftDrafts(draft.fileName());
-    FlushFolder(draft.fileName());
-}
-
-/// Creates or replaces the file in one step.
-void Replace(const QString& path, const QByteArray& bytes, std::optional<int> mode)
-{
-    Commit(*Draft(path, bytes, mode));
-}
-
-/// Gives the file another name, replacing whatever bears it.
-void Rename(const QString& from, const QString& to)
+/// Gives the file another name, replacing whatever file bears it. A failure is told of `reported`.
+void Rename(const QString& from, const QString& to, const QString& reported)
 {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
                             error);
     if (error) {
         errno = error.default_error_condition().value();
-        Fail(from);
+        Fail(reported);
     }
 }
 
-/// A name beside the file's own that nothing bears, in the form that the drafts of a rewrite take.
-QString HiddenName(const QString& path)
+/// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
+void Replace(const QString& path, const QByteArray& bytes)
 {
-    constexpr QStringView Letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    for (;;) {
-        QString name = path + u'.';
-        for (int letter = 0; letter < 6; ++letter)
-            name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
-        // Of the draft's form, so that whatever a kill leaves of it goes with the next save of the file.
-        if (IsLeftDraft(NameOf(name), NameOf(path)) && !Look(name))
-            return name;
+    // A link is written through, to the file that it leads to, which the rename would otherwise put in its place.
+    QString target = Reach(path);
+    if (const QFileInfo link(target); link.isSymLink() && link.exists())
+        target = link.canonicalFilePath();
+    const QString draft = WriteDraft(target, bytes, ModeFor(target, path), path);
+    try {
+        Rename(draft, target, path);
+    } catch (const FileError&) {
+        QFile::remove(draft);
+        throw;
+    }
+    RemoveLeftDrafts(target);
+    FlushFolder(target);
+}
+
+/// Removes the file if it is there, without syncing its folder.
+void Unlink(const QString& path)
+{
+    const std::optional<Found> found = Look(path);
+    if (!found)
+        return;
+    // A folder is no file to remove.
+    if (found->IsFolder())
+        throw FileError(ErrorNumber::PathAccess, path);
+    if (!QFile::remove(found->path))
+        Fail(path);
+}
+
+/// A change of several files in one folder, as its record holds it.
+struct Change {
+    struct Put {
+        QString part;
+        QString target;
+    };
+    std::vector<Put> puts;
+    QStringList removals;
+};
+
+QByteArray RecordOf(const Change& change)
+{
+    QStringList lines;
+    for (const auto& [part, target] : change.puts)
+        lines << "put" << NameOf(part) << NameOf(target);
+    for (const QString& removal : change.removals)
+        lines << "remove" << NameOf(removal);
+    lines << "end";
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
+/// The change that a whole record holds; nothing for a record cut short, or one that was never more than begun.
+std::optional<Change> ChangeIn(const QByteArray& record, const QString& folder)
+{
+    const QStringList lines = QString::fromUtf8(record).split(u'\n');
+    Change change;
+    for (qsizetype line = 0; line < lines.size();) {
+        const QString& kind = lines[line];
+        if (kind == u"end" && line == lines.size() - 2 && lines.back().isEmpty())
+            return change;
+        if (kind == u"put" && line + 2 < lines.size()) {
+            change.puts.push_back({folder + lines[line + 1], folder + lines[line + 2]});
+            line += 3;
+        } else if (kind == u"remove" && line + 1 < lines.size()) {
+            change.removals << folder + lines[line + 1];
+            line += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Puts every file of the change in place, and removes those that go. A part that is no longer there was put in place
+/// already, so that the change can be carried through again from wherever it stopped.
+/// `done` counts the files put in place or removed.
+void RollForward(const Change& change, std::size_t& done)
+{
+    for (const auto& [part, target] : change.puts) {
+        if (Look(part))
+            Rename(part, target, target);
+        ++done;
+    }
+    // The team file goes last, so that what is left after a failure can still be chosen.
+    for (const QString& removal : change.removals) {
+        Unlink(removal);
+        ++done;
     }
 }
 
@@ -250,9 +423,7 @@ FileImage ReadImage(const QString& path)
     QFile file(Reach(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         Fail(path);
-    // The mode of the very file that is read, even if another takes its name meanwhile.
-    const std::optional<int> mode = ModeOf(file, path);
-    return {ReadOpen(file, path), mode};
+    return {ReadOpen(file, path)};
 }
 
 QStringList ReadLines(const QString& path)
@@ -305,7 +476,7 @@ std::optional<QStringList> ReadLinesIfPresent(const QString& path)
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    Replace(path, bytes, std::nullopt);
+    Replace(path, bytes);
 }
 
 void WriteLines(const QString& path, const QStringList& lines)
@@ -315,20 +486,17 @@ void WriteLines(const QString& path, const QStringList& lines)
 
 void CreateLines(const QString& path, const QStringList& lines)
 {
-    const QByteArray bytes = EncodeLines(lines);
     const QString target = Reach(path);
+    const QString draft = WriteDraft(target, EncodeLines(lines), ModeFor(target, path), path);
     // The draft takes the name only while the name is free.
-    QTemporaryFile draft(target + ".XXXXXX");
-    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush() || !FlushToDisk(draft))
-        Fail(path);
-    GiveUsualMode(draft);
-    if (!draft.rename(target)) {
+    if (!QFile::rename(draft, target)) {
+        const int error = errno;
+        QFile::remove(draft);
         if (Look(target))
             throw FileError(ErrorNumber::FileExists, path);
+        errno = error;
         Fail(path);
     }
-    // Under its name it is no draft any more, and stays.
-    draft.setAutoRemove(false);
     RemoveLeftDrafts(target);
     try {
         FlushFolder(target);
@@ -346,7 +514,7 @@ void AppendLines(const QString& path, const QStringList& lines)
 
 void WriteCopy(const QString& path, const FileImage& image)
 {
-    Replace(path, image.bytes, image.mode);
+    Replace(path, image.bytes);
 }
 
 FileImage ReadLineImage(const QString& path)
@@ -374,11 +542,56 @@ void RemoveFile(const QString& path)
 
 FileSet::FileSet() = default;
 
-FileSet::~FileSet() = default;
+FileSet::~FileSet()
+{
+    if (stem_.isEmpty())
+        return;
+    ChangesUnderWay().erase(stem_);
+    // A change that is under way is left to be finished; one that never began leaves nothing.
+    if (outcome_ == Outcome::Pending)
+        return;
+    for (const Put& put : puts_)
+        QFile::remove(put.part);
+    QFile::remove(stem_ + ".record" + PartEnding);
+    if (outcome_ == Outcome::Unchanged && QFile::remove(stem_ + RecordEnding)) {
+        try {
+            FlushFolder(stem_);
+        } catch (const FileError&) {
+            // What is left of a record that is not whole is dropped by the next FinishChanges.
+        }
+    }
+}
+
+void FileSet::Begin(const QString& path)
+{
+    const QString folder = FolderOf(path);
+    if (!stem_.isEmpty()) {
+        if (folder != folder_)
+            throw std::logic_error("a change of several files lies in one folder");
+        return;
+    }
+    // The record is made before any part, empty, so that whatever a kill leaves of the change goes with it. Its name
+    // tells whose it is.
+    QString stem;
+    do {
+        stem = folder + u'.' + OwnerToken();
+    } while (!WriteNew(stem + RecordEnding, {}, ModeFor(stem + RecordEnding, path), path));
+    folder_ = folder;
+    stem_ = stem;
+    ChangesUnderWay().insert(stem_);
+}
 
 void FileSet::Write(const QString& path, const FileImage& image)
 {
-    drafts_.push_back(Draft(path, image.bytes, image.mode));
+    const QString target = Reach(path);
+    // The record holds a name on each line.
+    if (NameOf(target).contains(u'\n'))
+        throw FileError(ErrorNumber::BadFileName, path);
+    Begin(target);
+    const QString part = stem_ + u'.' + QString::number(puts_.size() + 1) + PartEnding;
+    if (!WriteNew(part, image.bytes, ModeFor(target, path), path))
+        throw FileError(ErrorNumber::FileExists, path);
+    puts_.push_back({part, target});
 }
 
 void FileSet::Remove(const QString& path)
@@ -387,45 +600,95 @@ void FileSet::Remove(const QString& path)
         // A folder is no file to remove, as RemoveFile finds.
         if (found->IsFolder())
             throw FileError(ErrorNumber::PathAccess, path);
-        removals_.push_back({found->path, HiddenName(found->path)});
+        if (NameOf(found->path).contains(u'\n'))
+            throw FileError(ErrorNumber::BadFileName, path);
+        Begin(found->path);
+        removals_ << found->path;
     }
 }
 
 void FileSet::Commit()
 {
-    // The files to go are first put out of sight, where they can still be brought back.
-    std::size_t hidden = 0;
+    if (stem_.isEmpty()) {
+        outcome_ = Outcome::Done;
+        return;
+    }
+    // What an earlier change left in the folder is carried through first, so that this one comes after it, and what
+    // killed saves left of their drafts goes.
+    FinishChanges(folder_);
+    Change change;
+    for (const Put& put : puts_) {
+        // A part that another program took for left behind would count as put in place.
+        if (!Look(put.part))
+            throw FileError(ErrorNumber::FileNotFound, put.target);
+        change.puts.push_back({put.part, put.target});
+    }
+    change.removals = removals_;
+    const QString record = stem_ + RecordEnding;
+    const QString whole = stem_ + ".record" + PartEnding;
+    if (!WriteNew(whole, RecordOf(change), ModeFor(record, record), record))
+        throw FileError(ErrorNumber::FileExists, record);
+    Rename(whole, record, record);
+    FlushFolder(record);
+
+    // From here on the change is carried through, now or by the next FinishChanges in the folder.
+    outcome_ = Outcome::Pending;
+    std::size_t done = 0;
     try {
-        for (; hidden < removals_.size(); ++hidden)
-            Rename(removals_[hidden].path, removals_[hidden].hidden);
-        for (const std::unique_ptr<QSaveFile>& draft : drafts_) {
-            if (!draft->commit())
-                Fail(draft->fileName());
-            replaced_ = true;
-        }
+        RollForward(change, done);
     } catch (const FileError&) {
-        for (const Removal& removal : removals_ | std::views::take(hidden)) {
+        // Before the first file the change is still dropped whole, if the disk lets the record go.
+        if (done == 0 && QFile::remove(record)) {
             try {
-                Rename(removal.hidden, removal.path);
+                FlushFolder(record);
+                outcome_ = Outcome::Unchanged;
             } catch (const FileError&) {
-                // It stays out of sight, whole: no further step of the disk can bring it back either.
+                // Gone from the folder, but maybe not from the disk: the parts stay for a record that may come back.
             }
         }
         throw;
     }
-    // Out of sight a file is gone for whoever looks for it, so one that will not go takes nothing from the change.
-    for (const Removal& removal : removals_)
-        QFile::remove(removal.hidden);
-    // The change counts as done once every folder that it touched holds its names on the disk.
-    std::map<QString, QString> folders;
-    for (const std::unique_ptr<QSaveFile>& draft : drafts_) {
-        RemoveLeftDrafts(draft->fileName());
-        folders.emplace(FolderOf(draft->fileName()), draft->fileName());
+    outcome_ = Outcome::Done;
+    try {
+        FlushFolder(record);
+        if (QFile::remove(record))
+            FlushFolder(record);
+    } catch (const FileError&) {
+        // The record, synced whole, carries the change through a power cut; a record that stays is finished again, to
+        // no effect.
     }
-    for (const Removal& removal : removals_)
-        folders.emplace(FolderOf(removal.path), removal.path);
-    for (const auto& [folder, path] : folders)
-        FlushFolder(path);
+}
+
+void FinishChanges(const QString& folder)
+{
+    const std::optional<Found> found = Look(folder);
+    if (!found || !found->IsFolder())
+        return;
+    const QDir dir(found->path);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : names) {
+        // What saves that were killed left of their drafts goes too.
+        if (IsLeftDraft(FolderOf(dir.filePath(name)), name))
+            QFile::remove(dir.filePath(name));
+        if (!name.startsWith(u'.') || !name.endsWith(RecordEnding))
+            continue;
+        const QString record = dir.filePath(name);
+        if (IsUnderWay(record))
+            continue;
+        if (const std::optional<Change> change = ChangeIn(ReadBytes(record), FolderOf(record))) {
+            std::size_t done = 0;
+            RollForward(*change, done);
+            FlushFolder(record);
+        } else {
+            const QString parts = name.chopped(RecordEnding.size()) + u'.';
+            for (const QString& part : names) {
+                if (part.startsWith(parts) && part.endsWith(PartEnding))
+                    Unlink(dir.filePath(part));
+            }
+        }
+        Unlink(record);
+        FlushFolder(record);
+    }
 }
 
 void MakeFolder(const QString& path)
@@ -436,17 +699,10 @@ void MakeFolder(const QString& path)
     FlushFolder(folder);
 }
 
-bool IsLeftDraft(const QString& name, const QString& of)
+bool IsWorkFile(const QString& name)
 {
-    // The letters that Qt puts in place of the XXXXXX of its template "<name>.XXXXXX", at random. A word such as
-    // "backup", "BACKUP" or "Backup" is a coach's own name for a file and stays, though a draft may come out so too.
-    const auto isLower = [](QChar c) { return c >= u'a' && c <= u'z'; };
-    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-    if (name.size() != of.size() + 7 || !name.startsWith(of) || name[of.size()] != u'.')
-        return false;
-    const QStringView letters = QStringView(name).last(6);
-    const bool word = std::ranges::all_of(letters.sliced(1), isLower) || std::ranges::all_of(letters, isUpper);
-    return std::ranges::all_of(letters, [&](QChar c) { return isLower(c) || isUpper(c); }) && !word;
+    return name.startsWith(u'.') &&
+           (name.endsWith(DraftEnding) || name.endsWith(PartEnding) || name.endsWith(RecordEnding));
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)

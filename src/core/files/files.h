@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-class QSaveFile;
-
 namespace volley {
 
 QByteArray ReadBytes(const QString& path);
@@ -26,7 +24,8 @@ void ReadEachLine(const QString& path, const std::function<void(std::string_view
 std::optional<QByteArray> ReadBytesIfPresent(const QString& path);
 std::optional<QStringList> ReadLinesIfPresent(const QString& path);
 
-/// Creates or replaces the file in one step: whatever happens, it is wholly old or wholly new.
+/// Creates or replaces the file in one step: whatever happens, it is wholly old or wholly new. A new file gets the
+/// mode that the user's umask gives one, and a rewrite keeps the mode of the file that it replaces.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 void WriteLines(const QString& path, const QStringList& lines);
 
@@ -40,13 +39,12 @@ void AppendLines(const QString& path, const QStringList& lines);
 /// A file as a copy takes it.
 struct FileImage {
     QByteArray bytes;
-    std::optional<int> mode; ///< Its permission bits, where the system has them.
 };
 
 FileImage ReadImage(const QString& path);
 
-/// Creates or replaces the file in one step, like a rewrite, with the image's mode: a copy is never open to more users
-/// than the file that it copies, whatever mode the umask or a file that it replaces would give.
+/// Creates or replaces the file in one step, as a rewrite does, with the mode of the file that it replaces or the
+/// usual one: never that of the disk it comes from, which a stick may give as it was mounted.
 void WriteCopy(const QString& path, const FileImage& image);
 
 /// The image of the file copied line by line, each line ended by CR LF.
@@ -58,13 +56,18 @@ void CopyLines(const QString& from, const QString& to);
 /// Removes the file if it is there. A look at it that fails throws, as a removal that fails does.
 void RemoveFile(const QString& path);
 
-/// Files written and removed as one change. Each file is written whole where no one sees it, and flushed; only Commit
-/// puts them all in place, one rename after another, when all are written. A failure or a kill before that leaves
-/// every file as it was, and what is not committed goes with the set. No system renames several files at once, so a
-/// failure or a kill among the renames themselves, which need no room on the disk, can leave some files new and the
-/// others old; each is still wholly one or the other.
+/// Files of one folder written and removed as one change. Each file is written whole where no one sees it, and
+/// flushed. Commit then writes a record of the change, whole, and syncs the folder, before it renames the first file:
+/// from there on the change is carried through, by Commit or, after a failure, a kill or a power cut, by the next
+/// FinishChanges in the folder. Before that, every file stays as it was, and what is not committed goes with the set.
 class FileSet {
 public:
+    enum class Outcome {
+        Unchanged, ///< Every file is as it was.
+        Done,      ///< Every file is in place.
+        Pending,   ///< Some files are in place; the next FinishChanges in the folder puts the others.
+    };
+
     FileSet();
     ~FileSet();
     Q_DISABLE_COPY_MOVE(FileSet)
@@ -75,30 +78,36 @@ public:
     /// The file is to go, if it is there. A look at it that fails throws.
     void Remove(const QString& path);
 
-    /// Throws FileError. After a failure the files to go are brought back, so that all stay as they were unless one had
-    /// been replaced already.
+    /// Throws FileError, and then Result() tells what the disk holds.
     void Commit();
 
-    /// Whether Commit, failed or not, has put any file in place.
-    bool HasReplaced() const { return replaced_; }
+    Outcome Result() const { return outcome_; }
 
 private:
-    struct Removal {
-        QString path;
-        QString hidden;
+    void Begin(const QString& path);
+
+    struct Put {
+        QString part;
+        QString target;
     };
 
-    std::vector<std::unique_ptr<QSaveFile>> drafts_;
-    std::vector<Removal> removals_;
-    bool replaced_ = false;
+    QString folder_;
+    /// The record's name without its ending, which each part of the change begins with; empty until the first file.
+    QString stem_;
+    std::vector<Put> puts_;
+    QStringList removals_;
+    Outcome outcome_ = Outcome::Unchanged;
 };
+
+/// Carries through each change of several files in `folder` that a program left halfway and no longer makes: one whose
+/// record is whole is finished, one whose record is not is dropped with its parts. Throws FileError.
+void FinishChanges(const QString& folder);
 
 void MakeFolder(const QString& path);
 
-/// Whether `name` is a draft that a save of the file `of` left when it was killed before it put the draft in its place:
-/// `of`, a dot and six letters of both cases, as Qt names a draft (`herons.GAM.IKgPti`), but for a word in one case or
-/// capitalised, which a coach may have chosen. The next save of that file removes it.
-bool IsLeftDraft(const QString& name, const QString& of);
+/// Whether `name` is one of the program's own drafts, or a part or record of a change of several files: a leading
+/// dot and an ending of the program's own, which no listing of the program shows and no coach's file has.
+bool IsWorkFile(const QString& name);
 
 /// The lines of `bytes`, without their ends, as views into it. CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string_view> LineViews(std::string_view bytes);

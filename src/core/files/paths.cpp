@@ -1,6 +1,7 @@
 #include "core/files/paths.h"
 
 #include "core/files/file_error.h"
+#include "core/files/files.h"
 #include "core/text/fields.h"
 
 #include <QDir>
@@ -179,14 +180,14 @@ QStringList NamesIn(const QString& folder, const std::function<bool(const fs::di
 
 QStringList ListNames(const QString& folder)
 {
-    return NamesIn(folder, [](const fs::directory_entry&, const QString&) { return true; });
+    return NamesIn(folder, [](const fs::directory_entry&, const QString& name) { return !IsWorkFile(name); });
 }
 
 QStringList ReadFolder(const QString& folder, const QString& pattern)
 {
     QStringList names = NamesIn(folder, [&pattern](const fs::directory_entry& entry, const QString& name) {
         std::error_code error;
-        return !entry.is_directory(error) && QDir::match(pattern, name);
+        return !entry.is_directory(error) && QDir::match(pattern, name) && !IsWorkFile(name);
     });
     names.sort(Qt::CaseInsensitive);
     return names;

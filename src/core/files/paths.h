@@ -43,7 +43,8 @@ std::optional<Found> Look(const QString& path);
 /// serves a choice made once a failure has been told, where what is not known to be missing is taken as there.
 bool MayBeThere(const QString& path);
 
-/// The names of all that `folder` holds, files and folders alike, in no order. It is read whole: a folder that cannot
+/// The names of all that `folder` holds, files and folders alike, in no order, but for the program's own drafts and
+/// records of a change (IsWorkFile), which no listing shows. It is read whole: a folder that cannot
 /// be read throws FileError. Here, in Look and in ReadFolder, as in the file dialog, a name whose bytes spell no text
 /// (a file named under another code page) is left out: it is none that the program can look for or open.
 QStringList ListNames(const QString& folder);

@@ -33,14 +33,23 @@ bool IsOwnBackup(const TeamFiles& files)
 
 void SaveTeamFile(const Team& team, const TeamFiles& files)
 {
-    const std::optional<FileImage> previous = PreviousVersion(files);
-    WriteLines(files.TeamPath(), FormatTeam(team));
-    try {
-        if (previous)
-            WriteCopy(files.Path(".bak"), *previous);
-    } catch (const FileError&) {
-        // The team is saved, and a backup that cannot be kept does not undo that.
+    const FileImage saved{EncodeLines(FormatTeam(team))};
+    // The previous file becomes the backup and the new one takes its place, as one change: a kill between the two
+    // leaves neither a backup two versions old nor a team without its backup.
+    if (const std::optional<FileImage> previous = PreviousVersion(files)) {
+        FileSet change;
+        try {
+            change.Write(files.Path(".bak"), *previous);
+            change.Write(files.TeamPath(), saved);
+            return change.Commit();
+        } catch (const FileError&) {
+            // A backup that cannot be kept does not keep the team from being saved; a change that has begun is
+            // carried through as it is.
+            if (change.Result() != FileSet::Outcome::Unchanged)
+                throw;
+        }
     }
+    WriteBytes(files.TeamPath(), saved.bytes);
 }
 
 int NextPlayerId(const TeamFiles& files, int maxPlayerId)

@@ -13,7 +13,8 @@ namespace volley {
 /// Whether the open file is the very one that a save would keep the previous version in.
 bool IsOwnBackup(const TeamFiles& files);
 
-/// Writes the team file and keeps the one it replaces as <team>.bak. A failed write leaves both as they were.
+/// Writes the team file and keeps the one it replaces as <team>.bak, as one change. A failed write leaves both as they
+/// were; a backup that cannot be kept is given up, and the team is saved all the same.
 void SaveTeamFile(const Team& team, const TeamFiles& files);
 
 /// The first number above `maxPlayerId` that has no player file: a deleted player's statistics stay on disk.

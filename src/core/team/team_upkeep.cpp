@@ -62,12 +62,13 @@ void CreateTeamFile(const TeamFiles& files, int year)
     CreateLines(files.TeamPath(), {u'|' + QString::number(year) + u'|', "|||"});
 }
 
-void DeleteTeamFiles(const TeamFiles& files, const Progress& progress)
+void DeleteTeamFiles(const TeamFiles& files, const Progress& progress, FileSet& removals)
 {
-    if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm"))
-        return RemoveFile(files.TeamPath());
+    if (!SameText(files.teamFileName, files.TeamBaseName() + ".tm")) {
+        removals.Remove(files.TeamPath());
+        return removals.Commit();
+    }
 
-    FileSet removals;
     const QStringList players = PlayerFileNames(files);
     for (int done = 0; const QString& name : players) {
         progress(Percent(++done, players.size()), "Deleting Team Files for " + files.TeamPath());

@@ -13,8 +13,8 @@ namespace volley {
 void CreateTeamFile(const TeamFiles& files, int year);
 
 /// Removes the chosen file and, only when that is <team>.tm, the team's player files, matches and stat names, as one
-/// change (FileSet): when one of them will not go, all stay.
-void DeleteTeamFiles(const TeamFiles& files, const Progress& progress);
+/// change, through `removals`, whose Result() tells after a failure what is gone.
+void DeleteTeamFiles(const TeamFiles& files, const Progress& progress, FileSet& removals);
 
 struct FileCopy {
     QString from;
