@@ -11,6 +11,7 @@ void MatchRecords::Open()
 {
     if (!Look(path_)) {
         ShowMessage(window_, "Creating a New Game file " + path_);
+        hold_();
         CreateLines(path_, {});
     }
     file_ = MatchFile(ReadBytes(path_));
@@ -58,6 +59,7 @@ MatchFile MatchRecords::Reread(int number) const
 
 void MatchRecords::Write(MatchFile file)
 {
+    hold_();
     WriteBytes(path_, file.Bytes());
     file_ = std::move(file);
 }
