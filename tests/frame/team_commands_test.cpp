@@ -1,10 +1,9 @@
 #include "frame/errors.h"
 #include "frame/progress.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 
 #ifndef Q_OS_WIN
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -311,23 +310,6 @@ TEST_F(BackupTest, ATeamWithoutAMatchFileIsBackedUpWithTheRestWithoutAWord)
 }
 
 #ifndef Q_OS_WIN
-/// While it lives, no file can grow beyond `size` bytes: the disk is as good as full.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size)
-    {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{size, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-    Q_DISABLE_COPY_MOVE(FullDisk)
-
-private:
-    rlimit usual_{};
-};
-
 TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
 {
     // Last week's backup, and matches that the room left cannot hold.
@@ -383,11 +365,22 @@ TEST_F(TeamCommandsTest, ATeamOpenedOnAFullDiskTakesItsLockBeforeItsFirstSave)
     ExpectError(ErrorNumber::FileAlreadyOpen);
     Click("cmdSavePlayer");
     EXPECT_EQ(Bytes("tigers.tm"), team);
+    Click("cmdAddPlayer");
+    Type("Eve");
+    ExpectMessage("OK To Add <Eve> as " + Path("tigers.4"));
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    ExpectMessage("OK To Add <Eve>", QMessageBox::Cancel);
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSavePlayer");
+    EXPECT_FALSE(Has("tigers.4"));
     EXPECT_EQ(Bytes(".tigers.lock"), lock);
 
     // Once that program has closed it, the save takes the lock and is made.
     QFile::remove(Path(".tigers.lock"));
+    ExpectMessage("OK To Add <Eve>");
     Click("cmdSavePlayer");
+    EXPECT_TRUE(Has("tigers.4"));
+    EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("Eve|4|"));
     EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("555-1111"));
     EXPECT_TRUE(Bytes(".tigers.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 }

@@ -11,7 +11,6 @@ void MatchRecords::Open()
 {
     if (!Look(path_)) {
         ShowMessage(window_, "Creating a New Game file " + path_);
-        hold_();
         CreateLines(path_, {});
     }
     file_ = MatchFile(ReadBytes(path_));

@@ -12,7 +12,8 @@ namespace volley {
 
 class MatchRecords {
 public:
-    /// `hold` runs before each write, and throws when the team may not be written.
+    /// `hold` runs before each rewrite, and throws when the team may not be written. A file made where none was
+    /// replaces nothing, and needs none.
     MatchRecords(QString path, QWidget* window, std::function<void()> hold)
         : path_(std::move(path)), window_(window), hold_(std::move(hold))
     {
