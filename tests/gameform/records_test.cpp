@@ -270,6 +270,12 @@ TEST_F(GameFormTest, ATeamOpenedWithoutItsLockWritesNoMatchWhileAnotherProgramHo
     Click("cmdSaveGame");
     EXPECT_FALSE(Has("tigers.1"));
     EXPECT_EQ(Bytes("tigers.GAM"), matches);
+
+    // Nor does the editor of the user stat names open, which would write them.
+    const QByteArray names = Bytes("tigers.def");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Menu("mnuGameType_3");
+    EXPECT_EQ(Bytes("tigers.def"), names);
 }
 #endif
 
