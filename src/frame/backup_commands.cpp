@@ -34,7 +34,7 @@ void BackupCommands::BackUpToDrive(QChar letter)
             return;
         shell_.Status().SetStatusLine("Copying Data to " + drive + " Please Wait...");
         RequireFolder(drive + u'\\');
-        Copy(team, drive + u'\\', BackingUp);
+        BackUpInto(team, drive + u'\\');
     });
 }
 
@@ -52,7 +52,7 @@ void BackupCommands::BackUpToFolder()
             return;
         RequireFolder(folder);
         lastUsed = folder;
-        Copy(team, folder, BackingUp);
+        BackUpInto(team, folder);
     });
 }
 
@@ -65,7 +65,7 @@ void BackupCommands::Restore()
             return Warn("You cannot restore a file from the current drive.");
         const QString replaced = target + team.TeamBaseName() + ".tm";
         // Held until the copy ends, so that what another program has open is not replaced under it.
-        const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), TeamFiles::At(replaced));
+        const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), workspace_, TeamFiles::At(Locate(replaced)));
         if (!lock)
             return;
         if (Look(replaced) &&
@@ -80,6 +80,14 @@ void BackupCommands::Restore()
         shell_.Status().SetStatusLine("Copying Data from " + source + ": Please Wait...");
         Copy(team, target, "Restoring from ");
     });
+}
+
+void BackupCommands::BackUpInto(const TeamFiles& team, const QString& folder)
+{
+    // Held until the copy ends: a team open there, in another program or in this one, would write itself over it.
+    const TeamFiles target{FolderPath(Locate(folder)), team.TeamBaseName() + ".tm"};
+    if (const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), workspace_, target))
+        Copy(team, folder, BackingUp);
 }
 
 void BackupCommands::BackUp(const Action& action)

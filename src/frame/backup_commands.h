@@ -20,6 +20,8 @@ private:
     using Action = std::function<void(const TeamFiles&)>;
 
     void BackUp(const Action& action);
+    /// Copies the team into the folder unless a team of that name is open there.
+    void BackUpInto(const TeamFiles& team, const QString& folder);
     void WithChosenTeam(const QString& title, const QString& folder, const Action& action);
     void Copy(const TeamFiles& team, const QString& folder, const QString& prefix);
     void Warn(const QString& text) const;

@@ -37,13 +37,19 @@ std::optional<OpenTeam> ReadTeam(const TeamFiles& files, QDate today)
 
 } // namespace
 
-std::optional<TeamLock> LockOrRefuse(QWidget* parent, const TeamFiles& files)
+std::optional<TeamLock> LockOrRefuse(QWidget* parent, const Workspace& workspace, const TeamFiles& files)
 {
-    std::variant<TeamLock, TeamInUse> lock = LockTeam(files);
+    const TeamLock none;
+    std::variant<TeamLock, TeamInUse> lock = LockTeam(files, workspace.open ? workspace.open->lock : none);
     if (auto* taken = std::get_if<TeamLock>(&lock))
         return std::move(*taken);
     const TeamInUse& inUse = std::get<TeamInUse>(lock);
-    QString text = files.TeamPath() + " is open in another program";
+    if (inUse.here) {
+        ShowMessage(parent, "You must close " + workspace.open->files.teamFileName + " first");
+        return std::nullopt;
+    }
+    // The lock is the team's, whichever of its files the other program opened.
+    QString text = "The team " + files.teamFolder + files.TeamBaseName() + " is open in another program";
     if (inUse.host.isEmpty()) {
         text += ".\r\rClose it there first.";
     } else {
@@ -135,7 +141,7 @@ void TeamCommands::OpenTeamFile(const QString& path)
         return shell_.ShowAboutBox();
     const TeamFiles files = TeamFiles::At(spelt);
     // Before a file is read or a player given a file: what another program has open is not touched.
-    std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), files);
+    std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), workspace_, files);
     if (!lock)
         return shell_.ShowAboutBox();
     std::optional<OpenTeam> open = ReadTeam(files, shell_.Today());
@@ -201,7 +207,7 @@ void TeamCommands::Delete()
     workspace_.teamFolder = choice->folder;
     const TeamFiles files{choice->folder, choice->name};
     // Held until the files are gone, so that no program opens the team halfway through.
-    if (const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), files);
+    if (const std::optional<TeamLock> lock = LockOrRefuse(shell_.Widget(), workspace_, files);
         lock && AskOkCancel(shell_.Widget(), "OK to Delete Team " + choice->Path())) {
         shell_.Status().SetStatusLine("Removing file " + choice->Path());
         Job job(shell_.Status(), Job::Cancel::None);

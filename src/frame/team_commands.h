@@ -6,8 +6,8 @@
 
 namespace volley {
 
-/// The lock of the team's files, or nothing after a message that another program has the team open.
-std::optional<TeamLock> LockOrRefuse(QWidget* parent, const TeamFiles& files);
+/// The lock of the team's files, or nothing after a message that the team is open, in another program or in this one.
+std::optional<TeamLock> LockOrRefuse(QWidget* parent, const Workspace& workspace, const TeamFiles& files);
 
 class TeamCommands {
 public:

@@ -33,6 +33,8 @@ public:
     FormContext(Workspace& workspace, Shell& shell, ChildWindow& window);
 
     GameOptions& Options() const { return workspace.settings.game; }
+    /// Before each write of the team's files.
+    void HoldTeam() const { volley::HoldTeam(workspace.open.value().lock, files); }
 
     /// Runs `show` whenever the model has changed.
     void Mirror(const std::function<void()>& show);

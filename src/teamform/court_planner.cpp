@@ -24,7 +24,8 @@ QString Caption(const Player& player)
 
 CourtPlanner::CourtPlanner(Workspace& workspace, Shell& shell, ChildWindow& form, Roster& roster, ListBox& list)
     : QObject(&form), open_(*workspace.open), desktop_(workspace.desktop), shell_(shell), roster_(roster),
-      hints_(shell.HintsFor(form)), board_(new CourtBoard(hints_)), note_(new LayoutNoteBox(open_.files.Path(".txt"))),
+      hints_(shell.HintsFor(form)), board_(new CourtBoard(hints_)),
+      note_(new LayoutNoteBox(open_.files.Path(".txt"), [this] { HoldTeam(open_.lock, open_.files); })),
       drag_(new DragGesture(form))
 {
     connect(board_, &CourtBoard::LayoutClicked, this, &CourtPlanner::SelectLayout);

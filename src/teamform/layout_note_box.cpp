@@ -9,7 +9,8 @@
 
 namespace volley {
 
-LayoutNoteBox::LayoutNoteBox(QString path) : NotesBox("txtPositionNotes"), path_(std::move(path))
+LayoutNoteBox::LayoutNoteBox(QString path, std::function<void()> hold)
+    : NotesBox("txtPositionNotes"), path_(std::move(path)), hold_(std::move(hold))
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setPlaceholderText("Notes");
@@ -52,6 +53,7 @@ bool LayoutNoteBox::WriteBack()
         return true;
     if (due_ || HasUnsavedText()) {
         Attempt(this, [this] {
+            hold_();
             WriteLines(path_, WithLayoutNote(ReadLinesIfPresent(path_).value_or(EmptyLayoutNotes()), layout_, Text()));
             stored_ = Text();
         });

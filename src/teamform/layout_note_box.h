@@ -3,13 +3,16 @@
 
 #include "controls/text_box.h"
 
+#include <functional>
+
 namespace volley {
 
 class LayoutNoteBox : public NotesBox {
     Q_OBJECT
 
 public:
-    explicit LayoutNoteBox(QString path);
+    /// `hold` runs before each rewrite of the file, and throws when the team may not be written.
+    LayoutNoteBox(QString path, std::function<void()> hold);
 
     /// Creates the file if it is missing, and tells whether it did. Like the two below, it reports its own failure.
     bool CreateMissingFile();
@@ -23,6 +26,7 @@ public:
 
 private:
     QString path_;
+    std::function<void()> hold_;
     int layout_ = 0;
     QString stored_;
     bool due_ = false; ///< Read and not yet written back. An empty box never replaces a note that could not be read.

@@ -211,7 +211,10 @@ std::optional<int> Roster::CreateFileFor(const QString& name)
     if (!Attempt(&form_, [&] { id = NextPlayerId(open_.files, maxPlayerId_); }))
         return std::nullopt;
     while (AskOkCancel(&form_, "OK To Add <" + name + "> as " + open_.files.PlayerPath(QString::number(id)))) {
-        if (Attempt(&form_, [&] { CreatePlayerFile(open_.files, id, name, desktop_.Today()); }))
+        if (Attempt(&form_, [&] {
+                HoldTeam(open_.lock, open_.files);
+                CreatePlayerFile(open_.files, id, name, desktop_.Today());
+            }))
             return id;
     }
     return std::nullopt;
@@ -230,7 +233,10 @@ bool Roster::SaveTeamFile()
     }
 
     emit Saving();
-    if (!Attempt(&form_, [&] { volley::SaveTeamFile(open_.team, files); })) {
+    if (!Attempt(&form_, [&] {
+            HoldTeam(open_.lock, open_.files);
+            volley::SaveTeamFile(open_.team, files);
+        })) {
         form_.ShowHint("Changes in " + files.teamFileName + " Not Saved.  Please check disk.");
         return false;
     }

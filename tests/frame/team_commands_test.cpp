@@ -1,13 +1,13 @@
 #include "frame/errors.h"
 #include "frame/progress.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 
 #include <QApplication>
 
 #ifndef Q_OS_WIN
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <map>
@@ -182,6 +182,48 @@ protected:
     }
 };
 
+TEST_F(BackupTest, ABackupOntoTheTeamOpenHereIsRefusedAndChangesNothing)
+{
+    // The stick's team is open, and the laptop's is backed up onto it: the next save would write the one over the
+    // other.
+    const QByteArray stick = "Stick|2026|2|\r\n|||\r\n";
+    Put("safe/tigers.tm", stick);
+    ExpectFileDialog(Path("safe/tigers.tm"));
+    Menu("menuOpenFile");
+    ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
+    const QByteArray lock = Bytes("safe/.tigers.lock");
+    const QStringList files = ListFiles(Path("safe"));
+
+    ExpectFileDialog(Path("tigers.tm"));
+    ExpectInput("Enter path to backup to", Path("SAFE"));
+    ExpectMessage("Ok to Backup Team tigers to ");
+    ExpectMessage("You must close tigers.tm first");
+    Menu("menuBackupA_2");
+    EXPECT_EQ(ListFiles(Path("safe")), files);
+    EXPECT_EQ(Bytes("safe/tigers.tm"), stick);
+    EXPECT_EQ(Bytes("safe/.tigers.lock"), lock);
+}
+
+TEST_F(BackupTest, ARestoreHoldsTheTeamItReplacesWhileItAsks)
+{
+    Put("safe/tigers.tm", "Old|2025|2|\r\n|||\r\n");
+    const QByteArray ours = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    // Another program would find the team locked by this one, which still runs.
+    const auto answerLocked = [&](const QString& question, QMessageBox::StandardButton answer) {
+        ExpectDialog("QMessageBox", [=, this] {
+            auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
+            EXPECT_THAT(box.text(), Holds(question));
+            EXPECT_TRUE(Has(".tigers.lock") && Bytes(".tigers.lock").startsWith(ours)) << qPrintable(question);
+            box.button(answer)->click();
+        });
+    };
+    ExpectFileDialog(Path("safe/tigers.tm"));
+    answerLocked("Ok to replace team ?", QMessageBox::Ok);
+    answerLocked("Ok to restore tigers.tm", QMessageBox::Cancel);
+    Menu("menuBackupA_3");
+    EXPECT_FALSE(Has(".tigers.lock"));
+}
+
 TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
 {
     QList<int> percents;
@@ -305,23 +347,6 @@ TEST_F(BackupTest, ACopyRemovesOnlyTheFilesThatTheCopiedTeamWouldRead)
 }
 
 #ifndef Q_OS_WIN
-/// While it lives, no file can grow beyond `size` bytes: the disk is as good as full.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size)
-    {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{size, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-    Q_DISABLE_COPY_MOVE(FullDisk)
-
-private:
-    rlimit usual_{};
-};
-
 TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
 {
     // Last week's backup, and matches that the room left cannot hold.
@@ -356,6 +381,67 @@ TEST_F(BackupTest, ACopyThatFillsTheDiskReplacesNothingAndSaysSo)
     for (const QString& name : ListFiles(Path()))
         EXPECT_EQ(Bytes(name), team[name]) << qPrintable(name);
     EXPECT_EQ(ListFiles(Path()).size(), team.size());
+}
+
+TEST_F(TeamCommandsTest, ATeamOpenedOnAFullDiskTakesItsLockBeforeItsFirstSave)
+{
+    PutTeam();
+    Put("position.dat", "Setter\r\n");
+    {
+        // Too full for the lock's lines.
+        const FullDisk full(5);
+        Start(Path("tigers.tm"));
+    }
+    ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
+    ASSERT_FALSE(Has(".tigers.lock"));
+    // Once there is room, another program opens the team, and holds its lock.
+    const QByteArray lock = "4242\nvolley\nlaptop2\n";
+    Put(".tigers.lock", lock);
+    const QByteArray team = Bytes("tigers.tm");
+    Fill("txtPhone", "555-1111");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSavePlayer");
+    EXPECT_EQ(Bytes("tigers.tm"), team);
+    Click("cmdAddPlayer");
+    Type("Eve");
+    ExpectMessage("OK To Add <Eve> as " + Path("tigers.4"));
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    ExpectMessage("OK To Add <Eve>", QMessageBox::Cancel);
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSavePlayer");
+    EXPECT_FALSE(Has("tigers.4"));
+    EXPECT_EQ(Bytes(".tigers.lock"), lock);
+
+    // Once that program has closed it, the save takes the lock and is made.
+    QFile::remove(Path(".tigers.lock"));
+    ExpectMessage("OK To Add <Eve>");
+    Click("cmdSavePlayer");
+    EXPECT_TRUE(Has("tigers.4"));
+    EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("Eve|4|"));
+    EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("555-1111"));
+    EXPECT_TRUE(Bytes(".tigers.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+}
+
+TEST_F(TeamCommandsTest, AFolderWhereNoLockCanBeMadeOpensTheTeamAndRefusesOnlyItsWrites)
+{
+    PutTeam();
+    Put("position.dat", "Setter\r\n");
+    // A read-only folder; the superuser writes in any, so it takes the rights of a user who has none there.
+    ASSERT_EQ(chmod(qPrintable(Path()), 0555), 0);
+    const bool superuser = geteuid() == 0;
+    if (superuser)
+        ASSERT_EQ(seteuid(65534), 0);
+    Start(Path("tigers.tm"));
+    EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
+    EXPECT_FALSE(Has(".tigers.lock"));
+    const QByteArray team = Bytes("tigers.tm");
+    Fill("txtPhone", "555-1111");
+    ExpectError(ErrorNumber::PermissionDenied);
+    Click("cmdSavePlayer");
+    EXPECT_EQ(Bytes("tigers.tm"), team);
+    if (superuser)
+        ASSERT_EQ(seteuid(0), 0);
+    chmod(qPrintable(Path()), 0700);
 }
 #endif
 

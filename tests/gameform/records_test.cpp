@@ -1,4 +1,5 @@
 #include "game_form_test.h"
+#include "support/full_disk.h"
 
 #include <QFile>
 
@@ -230,6 +231,55 @@ TEST_F(GameFormTest, AMissingPlayerFileIsReportedAndMadeAnewOnRequest)
     Click("cmdSaveGame");
     EXPECT_EQ(StoredStats(1, 1).value()[1].Total(Digs), 2);
 }
+
+#ifndef Q_OS_WIN
+TEST_F(GameFormTest, ATeamOpenedWithoutItsLockWritesNoMatchWhileAnotherProgramHoldsIt)
+{
+    PutMatch("Eagles", {{"1"}, {"2"}, {"4"}});
+    Put("position.dat", "Setter\r\n");
+    {
+        // Too full for the lock's lines.
+        const FullDisk full(5);
+        Start(Path("tigers.tm"));
+    }
+    ASSERT_FALSE(Has(".tigers.lock"));
+    Shared().settings.game.savePlayerPrompt.Set(false);
+    Frame().SwitchTo(WindowId::GameForm);
+    // Once there is room, another program opens the team, and holds its lock.
+    Put(".tigers.lock", "4242\nvolley\nlaptop2\n");
+    const QByteArray matches = Bytes("tigers.GAM");
+    const QByteArray stats = Bytes("tigers.1");
+
+    Fill("txtRunsGiven_4", "25");
+    ExpectMessage("OK To Save Changes For The Match Against ");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSaveGame");
+    EXPECT_EQ(Bytes("tigers.GAM"), matches);
+
+    Click("Periods3D2_1");
+    Choose("cmbRotation", "1");
+    Choose("cmbAttack", "Tip");
+    Choose("lstOrder", "Ann");
+    Fill(Box(Digs), "2");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSaveGame");
+    EXPECT_EQ(Bytes("tigers.1"), stats);
+    // Nor is a missing player file made anew.
+    QFile::remove(Path("tigers.1"));
+    ExpectError(ErrorNumber::FileNotFound);
+    ExpectMessage("Do you wish to create a new file ?", QMessageBox::Yes);
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Click("cmdSaveGame");
+    EXPECT_FALSE(Has("tigers.1"));
+    EXPECT_EQ(Bytes("tigers.GAM"), matches);
+
+    // Nor does the editor of the user stat names open, which would write them.
+    const QByteArray names = Bytes("tigers.def");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    Menu("mnuGameType_3");
+    EXPECT_EQ(Bytes("tigers.def"), names);
+}
+#endif
 
 TEST_F(GameFormTest, ADamagedPlayerFileIsWarnedOfAndMended)
 {

@@ -1,3 +1,4 @@
+#include "support/full_disk.h"
 #include "team_form_test.h"
 
 #include <QListWidget>
@@ -188,6 +189,26 @@ TEST_F(CourtTest, ANoteIsStoredHoweverTheLayoutIsLeft)
         EXPECT_EQ(Lines("tigers.txt").join(u' '), "<1> X <2> A <3> Y");
     }
 }
+
+#ifndef Q_OS_WIN
+TEST_F(CourtTest, NoNoteIsStoredWhileAnotherProgramHoldsATeamOpenedWithoutItsLock)
+{
+    Put("position.dat", "Setter\r\n");
+    Put("tigers.txt", "<1>\r\nX\r\n");
+    {
+        // Too full for the lock's lines.
+        const FullDisk full(5);
+        OpenCourt();
+    }
+    ASSERT_FALSE(Has(".tigers.lock"));
+    Put(".tigers.lock", "4242\nvolley\nlaptop2\n");
+    Fill("txtPositionNotes", "typed");
+    ExpectError(ErrorNumber::FileAlreadyOpen);
+    SelectLayout(2);
+    EXPECT_EQ(Bytes("tigers.txt"), "<1>\r\nX\r\n");
+    EXPECT_EQ(Text("txtPositionNotes"), "typed");
+}
+#endif
 
 TEST_F(CourtTest, AFailingNotesFileLosesNeitherStoredNorTypedText)
 {

@@ -2,6 +2,7 @@
 #include "core/files/code_page.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
+#include "core/team/team_lock.h"
 #include "core/team/team_upkeep.h"
 #include "faulty_disk.h"
 #include "support/folder_test.h"
@@ -208,6 +209,35 @@ TEST_F(FaultyFilesTest, ADeleteKilledAmongItsRemovalsKeepsTheTeamFileToTheLastAn
         FinishChanges(Path());
         EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty()) << place;
     }
+}
+
+TEST_F(FaultyFilesTest, ALockThatCannotBeReadKeepsTheTeamShut)
+{
+    // Nothing shows that the program on the other machine has ended.
+    const QByteArray lock = "4242\nvolley\nlaptop2\n";
+    Put(".tigers.lock", lock);
+    const TeamFiles tigers{Path(), "tigers.tm"};
+    std::vector<FaultyDisk::Operation> operations;
+    {
+        const FaultyDisk soundDisk(Path());
+        ASSERT_TRUE(std::holds_alternative<TeamInUse>(LockTeam(tigers)));
+        operations = soundDisk.Operations();
+    }
+    int reads = 0;
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        if (operations[place].call != "read")
+            continue;
+        ++reads;
+        for (const std::size_t run : {std::size_t{1}, operations.size() * 2}) {
+            SCOPED_TRACE("failing from read " + std::to_string(place) + ", " + std::to_string(run) + " in a row");
+            {
+                const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Failure, run);
+                EXPECT_TRUE(std::holds_alternative<TeamInUse>(LockTeam(tigers)));
+            }
+            EXPECT_EQ(Bytes(".tigers.lock"), lock);
+        }
+    }
+    EXPECT_GE(reads, 2) << "Qt's read and the program's own";
 }
 
 // A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:

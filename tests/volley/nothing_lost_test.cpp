@@ -462,12 +462,14 @@ private:
             if (!old_.contains(name))
                 QFile::remove(Path(name));
         }
-        // The lock of a team that a killed copy held would be taken over at the next opening, by operations that a
-        // sound run does not make.
+        // The lock of a team that a killed copy held, here or in the folder of a backup, would be taken over at the
+        // next opening, by operations that a sound run does not make.
         const QByteArray ours = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-        for (const QString& name : QDir(Path()).entryList({".*.lock"}, QDir::Files | QDir::Hidden)) {
-            if (!Bytes(name).startsWith(ours))
-                QFile::remove(Path(name));
+        for (QDirIterator locks(Path(), {".*.lock"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             locks.hasNext();) {
+            const QString path = locks.next();
+            if (QFile file(path); file.open(QIODevice::ReadOnly) && !file.readAll().startsWith(ours))
+                QFile::remove(path);
         }
         for (const auto& [name, bytes] : old_) {
             if (!Same(now, old_, name))

@@ -57,10 +57,14 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
     PutTeam();
     Put("tigers.bak", Bytes("tigers.tm"));
     Put("backup/tigers.tm", "Old|2025|2|\r\n|||\r\n");
+    // From a system that keeps names in capitals.
+    Put("stick/TIGERS.TM", "Old|2025|2|\r\n|||\r\n");
+    Put("laptop/tigers.tm", "Laptop|2026|2|\r\n|||\r\n");
     StartOther();
     Start();
     const QByteArray team = Bytes("tigers.tm");
-    const QString refusal = Path("tigers.tm") + " is open in another program.\r\rClose it there first.";
+    // The team, whichever of its files either program chose.
+    const QString refusal = "The team " + Path("tigers") + " is open in another program.\r\rClose it there first.";
 
     // Opening, deleting and restoring over the team stop at the message, before a file is touched. The backup shares
     // the team's player files and matches.
@@ -72,7 +76,7 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
     EXPECT_EQ(Text("Mainmenu"), "VexloStats");
     EXPECT_THAT(Text("OpenFileList"), Not(Holds("tigers.tm")));
     ExpectFileDialog("tigers.bak");
-    ExpectMessage(Path("tigers.bak") + " is open in another program.");
+    ExpectMessage(refusal);
     Menu("menuOpenFile");
     EXPECT_FALSE(Shared().open.has_value());
 
@@ -80,9 +84,17 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
     ExpectMessage(refusal);
     Menu("menuDelete");
 
-    ExpectFileDialog(Path("backup/tigers.tm"));
+    for (const char* stick : {"backup/tigers.tm", "stick/TIGERS.TM"}) {
+        ExpectFileDialog(Path(stick));
+        ExpectMessage(refusal);
+        Menu("menuBackupA_3");
+    }
+    // A backup onto the open team is refused as a restore is: that program would save its own over it.
+    ExpectFileDialog(Path("laptop/tigers.tm"));
+    ExpectInput("Enter path to backup to", Path());
+    ExpectMessage("Ok to Backup Team tigers to ");
     ExpectMessage(refusal);
-    Menu("menuBackupA_3");
+    Menu("menuBackupA_2");
     EXPECT_EQ(Bytes("tigers.tm"), team);
     EXPECT_THAT(Everything(), IsSupersetOf({"tigers.1", "tigers.2", "tigers.3"}));
 
@@ -150,7 +162,7 @@ TEST_F(TwoProgramsTest, ALockFromAnotherMachineKeepsTheTeamShutHoweverOld)
     Start();
 
     ExpectFileDialog("tigers.tm");
-    ExpectMessage(Path("tigers.tm") +
+    ExpectMessage("The team " + Path("tigers") +
                   " is open in another program on laptop2.\r\rClose it there first. Should that program have ended "
                   "without closing it, open the team once on laptop2, or delete the file " +
                   Path(".tigers.lock") + ".");

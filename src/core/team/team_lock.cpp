@@ -14,8 +14,8 @@ bool IsThisMachine(const QString& host)
 }
 
 /// Whether a lock that Qt takes for held is held by no program all the same: one whose writing its program's end, or a
-/// failing disk, cut short (each line of a lock is ended, the last too), and one of this very program, which never asks
-/// for the lock of a team that it holds, and so failed to remove it.
+/// failing disk, cut short (each line of a lock is ended, the last too), and one that names this very program, which
+/// is not the one it holds. A lock that cannot be read is held: nothing shows that its program has ended.
 bool IsLeftBehind(const QLockFile& file)
 {
     try {
@@ -33,13 +33,20 @@ bool IsLeftBehind(const QLockFile& file)
 
 } // namespace
 
+bool TeamLock::Keeps(const TeamFiles& files) const
+{
+    return file_ && SamePath(file_->fileName(), LockPath(files));
+}
+
 QString LockPath(const TeamFiles& files)
 {
     return files.teamFolder + u'.' + files.TeamBaseName().toLower() + ".lock";
 }
 
-std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files)
+std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files, const TeamLock& held)
 {
+    if (held.Keeps(files))
+        return TeamInUse{.lockPath = LockPath(files), .here = true};
     auto file = std::make_unique<QLockFile>(LockPath(files));
     // A team stays open for hours, and a laptop that sleeps cannot keep its lock fresh: age alone makes no lock stale.
     // A lock from this machine is stale once its program has ended; one from another machine stays until that
@@ -52,7 +59,8 @@ std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files)
     if (file->isLocked())
         return TeamLock(std::move(file));
     if (file->error() != QLockFile::LockFailedError) {
-        // A folder where no file can be made takes no save either; one that is not there leaves the reading to say so.
+        // A folder where no file can be made, or a disk too full to write one; one that is not there leaves the
+        // reading to say so. Every write takes the lock first (HoldTeam).
         return TeamLock();
     }
     TeamInUse inUse{.lockPath = LockPath(files)};
@@ -61,6 +69,16 @@ std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files)
     if (file->getLockInfo(&pid, &inUse.host, &app) && IsThisMachine(inUse.host))
         inUse.host.clear();
     return inUse;
+}
+
+void HoldTeam(TeamLock& lock, const TeamFiles& files)
+{
+    if (lock.IsHeld())
+        return;
+    std::variant<TeamLock, TeamInUse> taken = LockTeam(files);
+    if (auto* inUse = std::get_if<TeamInUse>(&taken))
+        throw FileError(ErrorNumber::FileAlreadyOpen, inUse->lockPath);
+    lock = std::move(std::get<TeamLock>(taken));
 }
 
 } // namespace volley

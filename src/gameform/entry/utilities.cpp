@@ -54,6 +54,8 @@ void Utilities::EditStatNames()
     if (lines.isEmpty())
         throw FileError(ErrorNumber::PastEndOfFile, NamesPath());
     form_.hints.Show("Change to current user defined stat fields");
+    // The editor writes the file itself.
+    form_.HoldTeam();
     if (form_.shell.Statistics().EditStatNames(NamesPath(), lines))
         form_.model.SetStatNames(UserStatNames(ReadLines(NamesPath())));
     form_.shell.Statistics().LoadDefinition();

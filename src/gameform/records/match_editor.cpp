@@ -12,7 +12,8 @@
 namespace volley {
 
 MatchEditor::MatchEditor(FormContext& form)
-    : form_(form), model_(form.model), records_(form.files.MatchPath(), form.window), lists_(form)
+    : form_(form), model_(form.model), records_(form.files.MatchPath(), form.window, [&form] { form.HoldTeam(); }),
+      lists_(form)
 {
 }
 

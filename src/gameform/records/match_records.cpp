@@ -58,6 +58,7 @@ MatchFile MatchRecords::Reread(int number) const
 
 void MatchRecords::Write(MatchFile file)
 {
+    hold_();
     WriteBytes(path_, file.Bytes());
     file_ = std::move(file);
 }

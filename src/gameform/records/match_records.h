@@ -6,11 +6,18 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace volley {
 
 class MatchRecords {
 public:
-    MatchRecords(QString path, QWidget* window) : path_(std::move(path)), window_(window) {}
+    /// `hold` runs before each rewrite, and throws when the team may not be written. A file made where none was
+    /// replaces nothing, and needs none.
+    MatchRecords(QString path, QWidget* window, std::function<void()> hold)
+        : path_(std::move(path)), window_(window), hold_(std::move(hold))
+    {
+    }
 
     /// Reads the file, creating it when it is missing.
     void Open();
@@ -32,6 +39,7 @@ private:
 
     QString path_;
     QWidget* window_;
+    std::function<void()> hold_;
     MatchFile file_;
 };
 
