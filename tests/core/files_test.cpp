@@ -239,6 +239,17 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Path()), QStringList{"tigers.tm"});
 }
 
+// Told by their form alone, on a system where a leading dot hides nothing as on one where it does.
+TEST(WorkFiles, AreToldFromACoachsFilesByTheirFormAlone)
+{
+    for (const char* name : {".tigers.GAM.4711-lap-Ab12Cd.volley-draft", ".4711-lap-Ab12Cd.volley-change",
+                             ".4711-lap-Ab12Cd.3.volley-part", ".tigers.volley-lock"})
+        EXPECT_TRUE(IsWorkFile(name)) << name;
+    for (const char* name : {"tigers.tm", "tigers.GAM.IKgPti", "tigers.volley-lock", ".tigers.lock", ".profile",
+                             ".tigers.volley-lock.txt", "tigers.tm.volley-draft"})
+        EXPECT_FALSE(IsWorkFile(name)) << name;
+}
+
 TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
 {
     using enum FileSet::Outcome;

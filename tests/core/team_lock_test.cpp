@@ -34,19 +34,19 @@ TEST_F(TeamLockTest, OnlyALockThatNoProgramCanHoldIsTakenOver)
     };
     for (const auto& [lock, bytes, host] : cases) {
         SCOPED_TRACE(lock);
-        Put(".tigers.lock", bytes);
+        Put(".tigers.volley-lock", bytes);
         // Typed in capitals: the lock is the team's whatever the case of its name.
         const std::variant<TeamLock, TeamInUse> taken = LockTeam({Path(), "TIGERS.tm"});
         if (host) {
             ASSERT_TRUE(std::holds_alternative<TeamInUse>(taken));
             EXPECT_EQ(std::get<TeamInUse>(taken).host, *host);
             EXPECT_FALSE(std::get<TeamInUse>(taken).here);
-            EXPECT_EQ(Bytes(".tigers.lock"), bytes);
+            EXPECT_EQ(Bytes(".tigers.volley-lock"), bytes);
         } else {
             ASSERT_TRUE(std::holds_alternative<TeamLock>(taken));
             EXPECT_TRUE(std::get<TeamLock>(taken).IsHeld());
             EXPECT_TRUE(
-                Bytes(".tigers.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+                Bytes(".tigers.volley-lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
         }
         EXPECT_FALSE(Has(".TIGERS.lock"));
     }
@@ -56,14 +56,14 @@ TEST_F(TeamLockTest, ATeamThatThisProgramHoldsIsRefusedToItAndStaysLocked)
 {
     const std::variant<TeamLock, TeamInUse> held = LockTeam({Path(), "tigers.tm"});
     ASSERT_TRUE(std::holds_alternative<TeamLock>(held));
-    const QByteArray lock = Bytes(".tigers.lock");
+    const QByteArray lock = Bytes(".tigers.volley-lock");
     for (const char* name : {"tigers.tm", "TIGERS.TM", "tigers.bak"}) {
         SCOPED_TRACE(name);
         const std::variant<TeamLock, TeamInUse> again = LockTeam({Path(), name}, std::get<TeamLock>(held));
         ASSERT_TRUE(std::holds_alternative<TeamInUse>(again));
         EXPECT_TRUE(std::get<TeamInUse>(again).here);
     }
-    EXPECT_EQ(Bytes(".tigers.lock"), lock);
+    EXPECT_EQ(Bytes(".tigers.volley-lock"), lock);
     const std::variant<TeamLock, TeamInUse> other = LockTeam({Path(), "lions.tm"}, std::get<TeamLock>(held));
     EXPECT_TRUE(std::holds_alternative<TeamLock>(other));
 }

@@ -191,7 +191,7 @@ TEST_F(BackupTest, ABackupOntoTheTeamOpenHereIsRefusedAndChangesNothing)
     ExpectFileDialog(Path("safe/tigers.tm"));
     Menu("menuOpenFile");
     ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
-    const QByteArray lock = Bytes("safe/.tigers.lock");
+    const QByteArray lock = Bytes("safe/.tigers.volley-lock");
     const QStringList files = ListFiles(Path("safe"));
 
     ExpectFileDialog(Path("tigers.tm"));
@@ -201,7 +201,7 @@ TEST_F(BackupTest, ABackupOntoTheTeamOpenHereIsRefusedAndChangesNothing)
     Menu("menuBackupA_2");
     EXPECT_EQ(ListFiles(Path("safe")), files);
     EXPECT_EQ(Bytes("safe/tigers.tm"), stick);
-    EXPECT_EQ(Bytes("safe/.tigers.lock"), lock);
+    EXPECT_EQ(Bytes("safe/.tigers.volley-lock"), lock);
 }
 
 TEST_F(BackupTest, ARestoreHoldsTheTeamItReplacesWhileItAsks)
@@ -213,7 +213,8 @@ TEST_F(BackupTest, ARestoreHoldsTheTeamItReplacesWhileItAsks)
         ExpectDialog("QMessageBox", [=, this] {
             auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
             EXPECT_THAT(box.text(), Holds(question));
-            EXPECT_TRUE(Has(".tigers.lock") && Bytes(".tigers.lock").startsWith(ours)) << qPrintable(question);
+            EXPECT_TRUE(Has(".tigers.volley-lock") && Bytes(".tigers.volley-lock").startsWith(ours))
+                << qPrintable(question);
             box.button(answer)->click();
         });
     };
@@ -221,7 +222,7 @@ TEST_F(BackupTest, ARestoreHoldsTheTeamItReplacesWhileItAsks)
     answerLocked("Ok to replace team ?", QMessageBox::Ok);
     answerLocked("Ok to restore tigers.tm", QMessageBox::Cancel);
     Menu("menuBackupA_3");
-    EXPECT_FALSE(Has(".tigers.lock"));
+    EXPECT_FALSE(Has(".tigers.volley-lock"));
 }
 
 TEST_F(BackupTest, ATeamGoesToAnotherFolderAndComesBack)
@@ -393,10 +394,10 @@ TEST_F(TeamCommandsTest, ATeamOpenedOnAFullDiskTakesItsLockBeforeItsFirstSave)
         Start(Path("tigers.tm"));
     }
     ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
-    ASSERT_FALSE(Has(".tigers.lock"));
+    ASSERT_FALSE(Has(".tigers.volley-lock"));
     // Once there is room, another program opens the team, and holds its lock.
     const QByteArray lock = "4242\nvolley\nlaptop2\n";
-    Put(".tigers.lock", lock);
+    Put(".tigers.volley-lock", lock);
     const QByteArray team = Bytes("tigers.tm");
     Fill("txtPhone", "555-1111");
     ExpectError(ErrorNumber::FileAlreadyOpen);
@@ -410,16 +411,16 @@ TEST_F(TeamCommandsTest, ATeamOpenedOnAFullDiskTakesItsLockBeforeItsFirstSave)
     ExpectError(ErrorNumber::FileAlreadyOpen);
     Click("cmdSavePlayer");
     EXPECT_FALSE(Has("tigers.4"));
-    EXPECT_EQ(Bytes(".tigers.lock"), lock);
+    EXPECT_EQ(Bytes(".tigers.volley-lock"), lock);
 
     // Once that program has closed it, the save takes the lock and is made.
-    QFile::remove(Path(".tigers.lock"));
+    QFile::remove(Path(".tigers.volley-lock"));
     ExpectMessage("OK To Add <Eve>");
     Click("cmdSavePlayer");
     EXPECT_TRUE(Has("tigers.4"));
     EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("Eve|4|"));
     EXPECT_THAT(QString(Bytes("tigers.tm")), Holds("555-1111"));
-    EXPECT_TRUE(Bytes(".tigers.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    EXPECT_TRUE(Bytes(".tigers.volley-lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 }
 
 TEST_F(TeamCommandsTest, AFolderWhereNoLockCanBeMadeOpensTheTeamAndRefusesOnlyItsWrites)
@@ -433,7 +434,7 @@ TEST_F(TeamCommandsTest, AFolderWhereNoLockCanBeMadeOpensTheTeamAndRefusesOnlyIt
         ASSERT_EQ(seteuid(65534), 0);
     Start(Path("tigers.tm"));
     EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
-    EXPECT_FALSE(Has(".tigers.lock"));
+    EXPECT_FALSE(Has(".tigers.volley-lock"));
     const QByteArray team = Bytes("tigers.tm");
     Fill("txtPhone", "555-1111");
     ExpectError(ErrorNumber::PermissionDenied);

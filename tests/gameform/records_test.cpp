@@ -242,11 +242,11 @@ TEST_F(GameFormTest, ATeamOpenedWithoutItsLockWritesNoMatchWhileAnotherProgramHo
         const FullDisk full(5);
         Start(Path("tigers.tm"));
     }
-    ASSERT_FALSE(Has(".tigers.lock"));
+    ASSERT_FALSE(Has(".tigers.volley-lock"));
     Shared().settings.game.savePlayerPrompt.Set(false);
     Frame().SwitchTo(WindowId::GameForm);
     // Once there is room, another program opens the team, and holds its lock.
-    Put(".tigers.lock", "4242\nvolley\nlaptop2\n");
+    Put(".tigers.volley-lock", "4242\nvolley\nlaptop2\n");
     const QByteArray matches = Bytes("tigers.GAM");
     const QByteArray stats = Bytes("tigers.1");
 

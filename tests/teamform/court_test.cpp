@@ -200,8 +200,8 @@ TEST_F(CourtTest, NoNoteIsStoredWhileAnotherProgramHoldsATeamOpenedWithoutItsLoc
         const FullDisk full(5);
         OpenCourt();
     }
-    ASSERT_FALSE(Has(".tigers.lock"));
-    Put(".tigers.lock", "4242\nvolley\nlaptop2\n");
+    ASSERT_FALSE(Has(".tigers.volley-lock"));
+    Put(".tigers.volley-lock", "4242\nvolley\nlaptop2\n");
     Fill("txtPositionNotes", "typed");
     ExpectError(ErrorNumber::FileAlreadyOpen);
     SelectLayout(2);

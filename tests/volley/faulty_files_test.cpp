@@ -215,7 +215,7 @@ TEST_F(FaultyFilesTest, ALockThatCannotBeReadKeepsTheTeamShut)
 {
     // Nothing shows that the program on the other machine has ended.
     const QByteArray lock = "4242\nvolley\nlaptop2\n";
-    Put(".tigers.lock", lock);
+    Put(".tigers.volley-lock", lock);
     const TeamFiles tigers{Path(), "tigers.tm"};
     std::vector<FaultyDisk::Operation> operations;
     {
@@ -234,7 +234,7 @@ TEST_F(FaultyFilesTest, ALockThatCannotBeReadKeepsTheTeamShut)
                 const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Failure, run);
                 EXPECT_TRUE(std::holds_alternative<TeamInUse>(LockTeam(tigers)));
             }
-            EXPECT_EQ(Bytes(".tigers.lock"), lock);
+            EXPECT_EQ(Bytes(".tigers.volley-lock"), lock);
         }
     }
     EXPECT_GE(reads, 2) << "Qt's read and the program's own";

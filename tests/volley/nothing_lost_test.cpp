@@ -465,7 +465,7 @@ private:
         // The lock of a team that a killed copy held, here or in the folder of a backup, would be taken over at the
         // next opening, by operations that a sound run does not make.
         const QByteArray ours = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-        for (QDirIterator locks(Path(), {".*.lock"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        for (QDirIterator locks(Path(), {".*.volley-lock"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              locks.hasNext();) {
             const QString path = locks.next();
             if (QFile file(path); file.open(QIODevice::ReadOnly) && !file.readAll().startsWith(ours))

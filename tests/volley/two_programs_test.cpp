@@ -100,13 +100,13 @@ TEST_F(TwoProgramsTest, TheSecondProgramIsRefusedTheTeamUntilTheFirstHasEnded)
 
     // The lock of a program that died keeps nothing shut.
     KillOther();
-    ASSERT_TRUE(Has(".tigers.lock"));
+    ASSERT_TRUE(Has(".tigers.volley-lock"));
     ExpectFileDialog("tigers.tm");
     Menu("menuOpenFile");
     EXPECT_EQ(Frame().Current(), WindowId::TeamForm);
 
     Menu("menuClose");
-    EXPECT_FALSE(Has(".tigers.lock"));
+    EXPECT_FALSE(Has(".tigers.volley-lock"));
 }
 
 TEST_F(TwoProgramsTest, TheLockIsNoFileOfTheTeamAndGoesWhenTheTeamCloses)
@@ -114,15 +114,15 @@ TEST_F(TwoProgramsTest, TheLockIsNoFileOfTheTeamAndGoesWhenTheTeamCloses)
     PutTeam();
     ExpectMessage("Problem or cannot locate file " + Path() + " lions.tm");
     Start(Path("lions.tm"));
-    EXPECT_FALSE(Has(".lions.lock"));
+    EXPECT_FALSE(Has(".lions.volley-lock"));
     Start(Path("tigers.tm"));
-    ASSERT_TRUE(Has(".tigers.lock"));
+    ASSERT_TRUE(Has(".tigers.volley-lock"));
 
     // Every file, as the dialog lists them, and a backup of the open team.
     ExpectDialog("frmCmnDlg", [] {
         Fill("txtOpenFile", "*.*");
         Click("cmdOpenOK");
-        EXPECT_THAT(Items("filOpenList"), Not(Contains(".tigers.lock")));
+        EXPECT_THAT(Items("filOpenList"), Not(Contains(".tigers.volley-lock")));
         Click("cmdOpenCancel");
     });
     Menu("menuBackupA_2");
@@ -135,7 +135,7 @@ TEST_F(TwoProgramsTest, TheLockIsNoFileOfTheTeamAndGoesWhenTheTeamCloses)
     EXPECT_THAT(Everything("copy"), ElementsAre("tigers.1", "tigers.2", "tigers.3", "tigers.tm"));
 
     Menu("menuExit");
-    EXPECT_FALSE(Has(".tigers.lock"));
+    EXPECT_FALSE(Has(".tigers.volley-lock"));
 
     Start(Path("tigers.tm"));
     Menu("menuClose");
@@ -154,8 +154,8 @@ TEST_F(TwoProgramsTest, ALockFromAnotherMachineKeepsTheTeamShutHoweverOld)
     team.players.push_back({.name = "Ann"});
     WriteLines(Path("tigers.tm"), FormatTeam(team));
     const QByteArray lock = "4242\nvolley\nlaptop2\n";
-    Put(".tigers.lock", lock);
-    QFile file(Path(".tigers.lock"));
+    Put(".tigers.volley-lock", lock);
+    QFile file(Path(".tigers.volley-lock"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
     file.close();
@@ -165,10 +165,10 @@ TEST_F(TwoProgramsTest, ALockFromAnotherMachineKeepsTheTeamShutHoweverOld)
     ExpectMessage("The team " + Path("tigers") +
                   " is open in another program on laptop2.\r\rClose it there first. Should that program have ended "
                   "without closing it, open the team once on laptop2, or delete the file " +
-                  Path(".tigers.lock") + ".");
+                  Path(".tigers.volley-lock") + ".");
     Menu("menuOpenFile");
     EXPECT_FALSE(Shared().open.has_value());
-    EXPECT_EQ(Bytes(".tigers.lock"), lock);
+    EXPECT_EQ(Bytes(".tigers.volley-lock"), lock);
     EXPECT_FALSE(Has("tigers.1"));
 }
 

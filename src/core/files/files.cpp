@@ -701,8 +701,8 @@ void MakeFolder(const QString& path)
 
 bool IsWorkFile(const QString& name)
 {
-    return name.startsWith(u'.') &&
-           (name.endsWith(DraftEnding) || name.endsWith(PartEnding) || name.endsWith(RecordEnding));
+    return name.startsWith(u'.') && (name.endsWith(DraftEnding) || name.endsWith(PartEnding) ||
+                                     name.endsWith(RecordEnding) || name.endsWith(LockEnding));
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)

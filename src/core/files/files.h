@@ -105,8 +105,11 @@ void FinishChanges(const QString& folder);
 
 void MakeFolder(const QString& path);
 
-/// Whether `name` is one of the program's own drafts, or a part or record of a change of several files: a leading
-/// dot and an ending of the program's own, which no listing of the program shows and no coach's file has.
+/// The ending of the file that keeps a team open in one program (core/team/team_lock), one of the program's work files.
+inline constexpr QLatin1StringView LockEnding(".volley-lock");
+
+/// Whether `name` is one of the program's own drafts, a part or record of a change of several files, or a team's lock:
+/// a leading dot and an ending of the program's own, which no listing of the program shows and no coach's file has.
 bool IsWorkFile(const QString& name);
 
 /// The lines of `bytes`, without their ends, as views into it. CR LF, a lone CR and a lone LF each end a line.

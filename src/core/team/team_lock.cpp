@@ -40,7 +40,7 @@ bool TeamLock::Keeps(const TeamFiles& files) const
 
 QString LockPath(const TeamFiles& files)
 {
-    return files.teamFolder + u'.' + files.TeamBaseName().toLower() + ".lock";
+    return files.teamFolder + u'.' + files.TeamBaseName().toLower() + LockEnding;
 }
 
 std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files, const TeamLock& held)

@@ -33,8 +33,8 @@ struct TeamInUse {
     bool here = false; ///< This very program has it.
 };
 
-/// A team and its backup share one lock, since they share the player files and the matches. The name begins with a
-/// dot, which the file lists do not show, and ends in no extension that the program lists.
+/// A team and its backup share one lock, since they share the player files and the matches. Its name is that of one of
+/// the program's work files (IsWorkFile), which no listing of the program shows: `.<team>.volley-lock`.
 QString LockPath(const TeamFiles& files);
 
 /// `held` is the lock that this program holds, if any. A lock that names this program and is not that one is left
