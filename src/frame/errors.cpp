@@ -2,6 +2,7 @@
 
 #include "controls/messages.h"
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "core/text/numbers.h"
 
 #include <new>
@@ -60,6 +61,16 @@ void ShowErrorMessage(QWidget* parent, ErrorNumber number, const QString& outcom
     ShowMessage(parent, outcome.isEmpty() ? text : text + "\r\r" + outcome, {title, QMessageBox::Warning});
 }
 
+void ShowErrorMessage(QWidget* parent, const FileError& error, const QString& outcome)
+{
+    // A command that knows what the failure left says so in its own words.
+    ShowErrorMessage(parent, error.Number(),
+                     outcome.isEmpty() && error.LeftUnfinished()
+                         ? "Only some of the files in " + FolderOf(error.Path()) +
+                               " were written.  The others will be written when the folder is next opened."
+                         : outcome);
+}
+
 void ShowDialogFailure(QWidget* parent, const QString& title)
 {
     ShowMessage(parent, "Out of memory.  Can't load dialog.", {title});
@@ -71,7 +82,7 @@ bool Attempt(QWidget* parent, const std::function<void()>& command, const QStrin
         command();
         return true;
     } catch (const FileError& error) {
-        ShowErrorMessage(parent, error.Number(), outcome);
+        ShowErrorMessage(parent, error, outcome);
     } catch (const std::bad_alloc&) {
         ShowErrorMessage(parent, ErrorNumber::OutOfMemory, outcome);
     }

@@ -14,6 +14,10 @@ QString ErrorText(ErrorNumber number);
 /// `outcome`, when there is one, follows the error's text as a paragraph of its own and says what the failure left.
 void ShowErrorMessage(QWidget* parent, ErrorNumber number, const QString& outcome = {});
 
+/// The failure's report, as above; without an `outcome`, a change of several files that it left halfway is said to be
+/// finished at the next opening of its folder.
+void ShowErrorMessage(QWidget* parent, const FileError& error, const QString& outcome = {});
+
 /// Says that there was no memory for a dialog.
 void ShowDialogFailure(QWidget* parent, const QString& title);
 

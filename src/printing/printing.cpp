@@ -40,7 +40,7 @@ void Printing::Load()
     } catch (const FileError& error) {
         workspace_.pageSetup = {};
         unread_ = error;
-        ShowErrorMessage(shell_.Widget(), error.Number());
+        ShowErrorMessage(shell_.Widget(), error);
     }
 }
 
@@ -55,7 +55,7 @@ void Printing::Unload()
     } catch (const FileError& error) {
         // An exit closes the team first, and so comes here twice.
         if (std::exchange(unstored_, workspace_.pageSetup) != workspace_.pageSetup)
-            ShowErrorMessage(shell_.Widget(), error.Number());
+            ShowErrorMessage(shell_.Widget(), error);
     }
 }
 

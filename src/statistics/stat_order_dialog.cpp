@@ -148,7 +148,7 @@ StatOrderDialog::StatOrderDialog(Workspace& workspace, QWidget* parent)
         ordering_ = StatOrdering::Load();
     } catch (const FileError& error) {
         unread_ = error;
-        ShowErrorMessage(parent, error.Number());
+        ShowErrorMessage(parent, error);
     }
     ShowPositions();
 }

@@ -35,7 +35,7 @@ bool MergeCommand::Run()
                     "Error # " + SignedNumber(static_cast<int>(error.Number())) +
                         " with file.  Please check file type and try again",
                     {"Notice"});
-        ShowErrorMessage(&view_, error.Number());
+        ShowErrorMessage(&view_, error);
     }
     return addedPlayers_;
 }

@@ -53,7 +53,7 @@ struct Command {
     std::function<void()> run;
     /// The file that the command is for.
     QString target;
-    /// What goes into the file dialog.
+    /// What goes into the file dialog; "*" merges all the league files that it shows.
     QString chosen;
     /// A report that a failure, once told, may leave as the beginning of what a sound disk gives, up to a line's end.
     /// The Stat Viewer then shows the report file as it stands, whose first page file is the same.
@@ -62,6 +62,9 @@ struct Command {
     /// again after a kill or a power cut, and opened their folder, they are all old or all new. After a failure they
     /// are as the coach is told.
     QString set = {};
+    /// The command puts its set in place in several steps, each one change, such as a merge that writes its pages
+    /// after each league file: the set may also stand as a step before the last left it.
+    bool steps = false;
 };
 
 void PrintTo(const Command& command, std::ostream* out)
@@ -166,6 +169,7 @@ protected:
         questions_ = asked_;
         new_ = Snapshot();
         FindRenames();
+        LearnSteps();
         opened_ = {TeamData(old_)};
         // A team that is deleted is not to be opened.
         if (!new_.contains("tigers.tm"))
@@ -263,7 +267,10 @@ private:
     {
         const Files now = Snapshot();
         for (const QString& name : Touched()) {
-            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name) || IsLeftByAFailure(now, name))
+            const bool asAStepLeftIt = std::ranges::any_of(steps_, [&](const Files& step) {
+                return SetNames().contains(name) && Same(SetNamesOf(now), step, name);
+            });
+            EXPECT_TRUE(Same(now, old_, name) || Same(now, new_, name) || asAStepLeftIt || IsLeftByAFailure(now, name))
                 << qPrintable(name) << " is neither old nor new";
         }
     }
@@ -280,7 +287,8 @@ private:
     /// Learns where the set's files are put in place. Every byte of them is written, and flushed, before the first.
     void FindRenames()
     {
-        if (GetParam().set.isEmpty())
+        // Each step of a command of several is written after the one before it is in place.
+        if (GetParam().set.isEmpty() || GetParam().steps)
             return;
         const QString folder = QDir(Path()).canonicalPath() + u'/';
         const std::set<QString> names = SetNames();
@@ -304,12 +312,42 @@ private:
     std::array<Files, 3> SetStates(const QStringList& without = {}) const
     {
         std::array<Files, 3> states{Snapshot(), old_, new_};
-        const std::set<QString> names = SetNames();
-        for (Files& files : states) {
-            std::erase_if(
-                files, [&](const auto& file) { return !names.contains(file.first) || without.contains(file.first); });
-        }
+        for (Files& files : states)
+            files = SetNamesOf(files, without);
         return states;
+    }
+
+    /// Those of the files that belong to the set.
+    Files SetNamesOf(Files files, const QStringList& without = {}) const
+    {
+        const std::set<QString> names = SetNames();
+        std::erase_if(files,
+                      [&](const auto& file) { return !names.contains(file.first) || without.contains(file.first); });
+        return files;
+    }
+
+    /// The set as each step but the last leaves it, where a command has several: as it stands when the next step
+    /// begins, by making the record of its change, before which every step before it is wholly in place.
+    void LearnSteps()
+    {
+        if (!GetParam().steps)
+            return;
+        for (std::size_t place = 1; place < operations.size(); ++place) {
+            const auto& [call, path] = operations[place];
+            if (call != "create" || !path.ends_with(".volley-change"))
+                continue;
+            Restore();
+            EXPECT_FALSE(InCopy([&] { RunWithFault(place, Fault::Kill); })) << "never killed";
+            steps_.push_back(SetNamesOf(Snapshot()));
+        }
+        EXPECT_GE(steps_.size(), 2U) << "not a command of several steps";
+    }
+
+    /// The set as it stands is as it was, as a sound disk leaves it, or as a step of it left it.
+    bool IsKnownSetState(const Files& now, const Files& old, const Files& fresh, const QStringList& without = {}) const
+    {
+        return now == old || now == fresh ||
+               std::ranges::any_of(steps_, [&](const Files& step) { return SetNamesOf(step, without) == now; });
     }
 
     bool IsSetWhole() const
@@ -317,7 +355,7 @@ private:
         if (GetParam().set.isEmpty())
             return true;
         const auto [now, old, fresh] = SetStates();
-        return now == old || now == fresh;
+        return IsKnownSetState(now, old, fresh);
     }
 
     /// After a failure the set is old where the coach is told that nothing was replaced, and mixed only where the
@@ -334,7 +372,8 @@ private:
         if (told("Nothing in ") || told("No file was deleted."))
             EXPECT_TRUE(now == old) << "told that nothing was replaced";
         else if (!told("when the folder is next opened"))
-            EXPECT_TRUE(now == old || now == fresh) << "the set is neither old nor new, and not a word of it";
+            EXPECT_TRUE(IsKnownSetState(now, old, fresh, Dispensable))
+                << "the set is neither old nor new, and not a word of it";
     }
 
     /// The program starts again, and opens each folder of the set other than its data folder in the file dialog.
@@ -424,6 +463,10 @@ private:
             input->setTextValue("safe");
             input->accept();
         } else if (dialog.objectName() == "frmCmnDlg") {
+            if (GetParam().chosen == u"*") {
+                Click("cmdMergeAll");
+                return;
+            }
             Find<QLineEdit>("txtOpenFile").setText(Path(GetParam().chosen));
             Click("cmdOpenOK");
         } else {
@@ -507,6 +550,8 @@ private:
     Unpainted unpainted_;
     /// The first and the last operation that puts a file of the set in place.
     std::optional<std::pair<std::size_t, std::size_t>> renames_;
+    /// The set as the steps before the last left it.
+    std::vector<Files> steps_;
     Files old_;
     Files new_;
     std::set<Files> opened_;
@@ -593,6 +638,8 @@ std::vector<Command> NothingLostTest::Commands()
         {"SaveReport", showReport, menu("frmListbox/mnuSave_2"), "tigers.sts", "tigers.sts"},
         {"Export", showReport, menu("mnuExport_1"), "out.csv", "out.csv"},
         {"LeagueFile", openGames, menu("mnuLeagueA_1"), "tigers.lea"},
+        {"MergeAll", [](Test& test) { Click("cmdNewGame"); Menu("mnuLeagueA_1"); Click("cmdReturn");
+            test.Frame().Show(WindowId::StatViewer); }, menu("mnuOpen_3"), "PAGE3", "*", false, "^PAGE[1-4]$", true},
         {"Plan", [](Test& test) { test.Frame().SwitchTo(WindowId::Planner); Fill("frmPlanner/txtNotes", "Drills"); },
             menu("mnuSavePlan"), "my.pln", "my.pln"},
         {"StatOrder", [](Test& test) { test.Frame().Show(WindowId::StatViewer); Menu("mnuStatOrder");

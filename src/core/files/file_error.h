@@ -37,11 +37,15 @@ public:
 
     ErrorNumber Number() const { return number_; }
     const QString& Path() const { return path_; }
+    /// Whether the failure stopped a change of several files halfway, which the next opening of its folder finishes.
+    bool LeftUnfinished() const { return unfinished_; }
+    void LeaveUnfinished() { unfinished_ = true; }
     const char* what() const noexcept override { return "a file or a device failed"; }
 
 private:
     ErrorNumber number_;
     QString path_;
+    bool unfinished_ = false;
 };
 
 } // namespace volley

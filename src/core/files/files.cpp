@@ -636,7 +636,7 @@ void FileSet::Commit()
     std::size_t done = 0;
     try {
         RollForward(change, done);
-    } catch (const FileError&) {
+    } catch (FileError& error) {
         // Before the first file the change is still dropped whole, if the disk lets the record go.
         if (done == 0 && QFile::remove(record)) {
             try {
@@ -646,6 +646,8 @@ void FileSet::Commit()
                 // Gone from the folder, but maybe not from the disk: the parts stay for a record that may come back.
             }
         }
+        if (outcome_ == Outcome::Pending)
+            error.LeaveUnfinished();
         throw;
     }
     outcome_ = Outcome::Done;

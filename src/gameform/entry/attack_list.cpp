@@ -91,7 +91,7 @@ void AttackList::Leave()
         unread_.reset();
     } catch (const FileError& error) {
         if (std::exchange(unstored_, names) != names)
-            ShowErrorMessage(form_.window, error.Number());
+            ShowErrorMessage(form_.window, error);
     }
 }
 

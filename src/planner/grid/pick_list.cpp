@@ -61,7 +61,7 @@ void PickList::Offer(const Companion& companion, Cell cell)
         // known to be missing.
         if ((!read || MayBeThere(companion.listFile)) && !unreadable_.contains(companion.listFile)) {
             unreadable_.insert(companion.listFile);
-            ShowErrorMessage(this, error.Number());
+            ShowErrorMessage(this, error);
         }
     }
     if (companion.kind == Companion::TeamFileList) {

@@ -98,7 +98,7 @@ void PlannerWindow::Load()
         table_->SetOptions(ReadPlannerOptions());
     } catch (const FileError& error) {
         optionsUnread_ = error.Number();
-        ShowErrorMessage(this, error.Number());
+        ShowErrorMessage(this, error);
     }
 }
 
