@@ -328,6 +328,14 @@ TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
+    // Another run of this program, as good as a copy of this one; and the number of another program, which is what a
+    // restart of the machine can leave the number of a program that was at work on a change.
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const pid_t another = getppid();
     const auto hoursAgo = [this](const QString& name, int hours) {
         QFile file(Path(name));
         file.open(QIODevice::ReadWrite);
@@ -339,7 +347,8 @@ TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
         int hoursOld;
         bool left;
     } changes[] = {
-        {"a program that runs here", QString::number(getppid()) + u'-' + host, 0, true},
+        {"a program that runs here", QString::number(running) + u'-' + host, 0, true},
+        {"another program that runs here under the number", QString::number(another) + u'-' + host, 0, false},
         {"a program that ended here", QString::number(ended) + u'-' + host, 0, false},
         {"a program on another machine", "1234-elsewhere", 0, true},
         {"a program on another machine, hours ago", "1234-elsewhere", 3, false},
@@ -357,6 +366,9 @@ TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
         for (const QString& name : made)
             QFile::remove(Path(name));
     }
+
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
 
     // This program's own change, while it is made.
     FileSet set;

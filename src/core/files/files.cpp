@@ -11,6 +11,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -132,6 +133,28 @@ QString OwnerToken()
     return QString::number(QCoreApplication::applicationPid()) + u'-' + ThisMachine() + u'-' + RandomLetters();
 }
 
+/// The name of the program that runs as the process, as the system tells it; empty where it tells none.
+QString ProgramOf([[maybe_unused]] qint64 process)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (!handle)
+        return {};
+    std::array<wchar_t, MAX_PATH> path{};
+    auto size = static_cast<DWORD>(path.size());
+    const bool named = QueryFullProcessImageNameW(handle, 0, path.data(), &size);
+    CloseHandle(handle);
+    return named ? NameOf(QDir::fromNativeSeparators(QString::fromWCharArray(path.data(), size))) : QString();
+#elif defined(Q_OS_LINUX)
+    QFile name("/proc/" + (process ? QString::number(process) : "self") + "/comm");
+    return name.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(name.readAll()).trimmed() : QString();
+#else
+    return {};
+#endif
+}
+
+/// Whether the process runs, and may be this program: a number that a restart of the machine has given to another
+/// program is no sign that the one which made a change is at work on it.
 bool IsRunning(qint64 process)
 {
 #ifdef Q_OS_WIN
@@ -141,10 +164,14 @@ bool IsRunning(qint64 process)
     DWORD code = 0;
     const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
     CloseHandle(handle);
-    return running;
 #else
-    return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+    const bool running = process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
 #endif
+    if (!running)
+        return false;
+    // A program that the system does not name may be this one.
+    const QString program = ProgramOf(process);
+    return program.isEmpty() || program == ProgramOf(0);
 }
 
 /// How long a temporary made on another machine is left to its program, which this one cannot ask: longer than any
