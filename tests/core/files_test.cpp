@@ -243,7 +243,7 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
 TEST(WorkFiles, AreToldFromACoachsFilesByTheirFormAlone)
 {
     for (const char* name : {".tigers.GAM.4711-lap-Ab12Cd.volley-draft", ".4711-lap-Ab12Cd.volley-change",
-                             ".4711-lap-Ab12Cd.3.volley-part", ".tigers.volley-lock"})
+                             ".4711-lap-Ab12Cd.3.volley-part", ".tigers.volley-lock", ".tigers.volley-lock.rmlock"})
         EXPECT_TRUE(IsWorkFile(name)) << name;
     for (const char* name : {"tigers.tm", "tigers.GAM.IKgPti", "tigers.volley-lock", ".tigers.lock", ".profile",
                              ".tigers.volley-lock.txt", "tigers.tm.volley-draft"})

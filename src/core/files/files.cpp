@@ -730,8 +730,9 @@ void MakeFolder(const QString& path)
 
 bool IsWorkFile(const QString& name)
 {
-    return name.startsWith(u'.') && (name.endsWith(DraftEnding) || name.endsWith(PartEnding) ||
-                                     name.endsWith(RecordEnding) || name.endsWith(LockEnding));
+    return name.startsWith(u'.') &&
+           (name.endsWith(DraftEnding) || name.endsWith(PartEnding) || name.endsWith(RecordEnding) ||
+            name.endsWith(LockEnding) || name.endsWith(LockHelperEnding));
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)

@@ -108,6 +108,9 @@ void MakeFolder(const QString& path);
 /// The ending of the file that keeps a team open in one program (core/team/team_lock), one of the program's work files.
 inline constexpr QLatin1StringView LockEnding(".volley-lock");
 
+/// What the lock's file holds while a program takes over one that an ended program left: it guards the removal.
+inline constexpr QLatin1StringView LockHelperEnding(".volley-lock.rmlock");
+
 /// Whether `name` is one of the program's own drafts, a part or record of a change of several files, or a team's lock:
 /// a leading dot and an ending of the program's own, which no listing of the program shows and no coach's file has.
 bool IsWorkFile(const QString& name);
