@@ -283,6 +283,28 @@ TEST_F(FaultyFilesTest, TheHelperOfALockTakenOverIsNeverListedNorLeft)
     }
 }
 
+// A created file takes its name in one step or not at all: where the disk refuses the rename, no copy under the name
+// is written in its place, unflushed, which a power cut would leave empty, or which would replace a file that another
+// program has just made.
+TEST_F(FaultyFilesTest, ACreatedFileWhoseRenameFailsIsNotMade)
+{
+    std::size_t renaming = 0;
+    {
+        const FaultyDisk soundDisk(Path());
+        CreateLines("tigers.13", {"new"});
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
+        ASSERT_LT(renaming, operations.size());
+    }
+    QFile::remove(Path("tigers.13"));
+    InKilledCopy([&] {
+        const FaultyDisk disk(Path(), renaming);
+        EXPECT_THROW(CreateLines("tigers.13", {"new"}), FileError);
+        disk.CutPowerNow();
+    });
+    EXPECT_FALSE(Has("tigers.13"));
+}
+
 // A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:
 // when that fails, no second file of the same name in another case is made beside it, nor the file taken for missing.
 TEST_F(FaultyFilesTest, AFileSpeltOtherwiseIsNeverMissedWhenItsFolderCannotBeListed)

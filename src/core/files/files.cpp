@@ -22,6 +22,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,6 +322,42 @@ void Rename(const QString& from, const QString& to, const QString& reported)
     }
 }
 
+/// Gives the file a name that nothing bears, in one step; false, with errno set, when that fails, as it does when the
+/// name is taken. Never a copy under the name, as Qt's rename falls back to, which a kill or a power cut leaves half
+/// written and which replaces a file that another program has just made.
+bool RenameToFreeName(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    // Windows refuses a name that is taken.
+    return _wrename(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16())) == 0;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray name = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A disk that cannot refuse a taken name as it renames still refuses it to a link.
+    if (link(source.constData(), name.constData()) == 0) {
+        // A draft that stays is a draft left behind, which the next save of the file removes.
+        unlink(source.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return false;
+    // One that keeps no links either: the name is looked at just before.
+    struct stat status {};
+    if (lstat(name.constData(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(source.constData(), name.constData()) == 0;
+#endif
+}
+
 /// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
 void Replace(const QString& path, const QByteArray& bytes)
 {
@@ -516,7 +553,7 @@ void CreateLines(const QString& path, const QStringList& lines)
     const QString target = Reach(path);
     const QString draft = WriteDraft(target, EncodeLines(lines), ModeFor(target, path), path);
     // The draft takes the name only while the name is free.
-    if (!QFile::rename(draft, target)) {
+    if (!RenameToFreeName(draft, target)) {
         const int error = errno;
         QFile::remove(draft);
         if (Look(target))
