@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -358,13 +357,20 @@ bool RenameToFreeName(const QString& from, const QString& to)
 #endif
 }
 
-/// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
-void Replace(const QString& path, const QByteArray& bytes)
+/// The file that a write of `path` puts a new one in the place of: a link is written through, to the file that it leads
+/// to, which the rename would otherwise put in its place.
+QString WrittenFile(const QString& path)
 {
-    // A link is written through, to the file that it leads to, which the rename would otherwise put in its place.
     QString target = Reach(path);
     if (const QFileInfo link(target); link.isSymLink() && link.exists())
         target = link.canonicalFilePath();
+    return target;
+}
+
+/// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
+void Replace(const QString& path, const QByteArray& bytes)
+{
+    const QString target = WrittenFile(path);
     const QString draft = WriteDraft(target, bytes, ModeFor(target, path), path);
     try {
         Rename(draft, target, path);
@@ -630,8 +636,9 @@ void FileSet::Begin(const QString& path)
 {
     const QString folder = FolderOf(path);
     if (!stem_.isEmpty()) {
-        if (folder != folder_)
-            throw std::logic_error("a change of several files lies in one folder");
+        // A file that a link leads to in another folder cannot be renamed with the others.
+        if (folder != folder_ && !SamePath(folder, folder_))
+            throw FileError(ErrorNumber::PathAccess, path);
         return;
     }
     // The record is made before any part, empty, so that whatever a kill leaves of the change goes with it. Its name
@@ -647,7 +654,7 @@ void FileSet::Begin(const QString& path)
 
 void FileSet::Write(const QString& path, const FileImage& image)
 {
-    const QString target = Reach(path);
+    const QString target = WrittenFile(path);
     // The record holds a name on each line.
     if (NameOf(target).contains(u'\n'))
         throw FileError(ErrorNumber::BadFileName, path);
