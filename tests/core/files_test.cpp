@@ -380,6 +380,19 @@ TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
 }
 #endif
 
+// A copy reads its team as one: from a folder where another program may still be making a change, which would give it
+// the files of two versions, it copies nothing.
+TEST_F(FilesTest, ACopyWaitsForAChangeThatAnotherProgramMayStillBeMaking)
+{
+    Put("stick/tigers.tm", "Tigers|2026||\r\n|||\r\n");
+    Put("stick/tigers.GAM", "old\r\n");
+    const QByteArray change = ".1234-elsewhere-Ab12Cd";
+    Put("stick/" + change + ".1.volley-part", "new\r\n");
+    Put("stick/" + change + ".volley-change", "put\n" + change + ".1.volley-part\ntigers.GAM\nend\n");
+    EXPECT_EQ(FailureOf([this] { PlanTeamCopy(TeamFiles::At(Path("stick/tigers.tm")), Path()); }),
+              ErrorNumber::FileAlreadyOpen);
+}
+
 #ifndef Q_OS_WIN
 unsigned ModeOf(const QString& path)
 {

@@ -732,13 +732,14 @@ void FileSet::Commit()
     }
 }
 
-void FinishChanges(const QString& folder)
+void FinishChanges(const QString& folder, UnderWay underWay)
 {
     const std::optional<Found> found = Look(folder);
     if (!found || !found->IsFolder())
         return;
     const QDir dir(found->path);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    std::optional<QString> unfinished;
     for (const QString& name : names) {
         // What saves that were killed left of their drafts goes too.
         if (IsLeftDraft(FolderOf(dir.filePath(name)), name))
@@ -746,8 +747,10 @@ void FinishChanges(const QString& folder)
         if (!name.startsWith(u'.') || !name.endsWith(RecordEnding))
             continue;
         const QString record = dir.filePath(name);
-        if (IsUnderWay(record))
+        if (IsUnderWay(record)) {
+            unfinished = unfinished.value_or(record);
             continue;
+        }
         if (const std::optional<Change> change = ChangeIn(ReadBytes(record), FolderOf(record))) {
             std::size_t done = 0;
             RollForward(*change, done);
@@ -762,6 +765,8 @@ void FinishChanges(const QString& folder)
         Unlink(record);
         FlushFolder(record);
     }
+    if (unfinished && underWay == UnderWay::Refused)
+        throw FileError(ErrorNumber::FileAlreadyOpen, *unfinished);
 }
 
 void MakeFolder(const QString& path)

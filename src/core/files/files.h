@@ -99,9 +99,16 @@ private:
     Outcome outcome_ = Outcome::Unchanged;
 };
 
+/// What FinishChanges does about a change that a program may still be making.
+enum class UnderWay {
+    Left,    ///< It is left to that program.
+    Refused, ///< It is left, and FileError 55 thrown once the others are carried through: the folder is to be read
+             ///< whole.
+};
+
 /// Carries through each change of several files in `folder` that a program left halfway and no longer makes: one whose
 /// record is whole is finished, one whose record is not is dropped with its parts. Throws FileError.
-void FinishChanges(const QString& folder);
+void FinishChanges(const QString& folder, UnderWay underWay = UnderWay::Left);
 
 void MakeFolder(const QString& path);
 
