@@ -243,7 +243,7 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFile)
 TEST(WorkFiles, AreToldFromACoachsFilesByTheirFormAlone)
 {
     for (const char* name : {".tigers.GAM.4711-lap-Ab12Cd.volley-draft", ".4711-lap-Ab12Cd.volley-change",
-                             ".4711-lap-Ab12Cd.3.volley-part", ".tigers.volley-lock"})
+                             ".4711-lap-Ab12Cd.3.volley-part", ".tigers.volley-lock", ".tigers.volley-lock.rmlock"})
         EXPECT_TRUE(IsWorkFile(name)) << name;
     for (const char* name : {"tigers.tm", "tigers.GAM.IKgPti", "tigers.volley-lock", ".tigers.lock", ".profile",
                              ".tigers.volley-lock.txt", "tigers.tm.volley-draft"})
@@ -379,6 +379,19 @@ TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
 #endif
+
+// A copy reads its team as one: from a folder where another program may still be making a change, which would give it
+// the files of two versions, it copies nothing.
+TEST_F(FilesTest, ACopyWaitsForAChangeThatAnotherProgramMayStillBeMaking)
+{
+    Put("stick/tigers.tm", "Tigers|2026||\r\n|||\r\n");
+    Put("stick/tigers.GAM", "old\r\n");
+    const QByteArray change = ".1234-elsewhere-Ab12Cd";
+    Put("stick/" + change + ".1.volley-part", "new\r\n");
+    Put("stick/" + change + ".volley-change", "put\n" + change + ".1.volley-part\ntigers.GAM\nend\n");
+    EXPECT_EQ(FailureOf([this] { PlanTeamCopy(TeamFiles::At(Path("stick/tigers.tm")), Path()); }),
+              ErrorNumber::FileAlreadyOpen);
+}
 
 #ifndef Q_OS_WIN
 unsigned ModeOf(const QString& path)

@@ -10,6 +10,8 @@
 #include "core/team/team_upkeep.h"
 #include "support/folder_test.h"
 
+#include <QFileInfo>
+
 namespace volley {
 namespace {
 
@@ -51,6 +53,22 @@ TEST_F(TeamStoreTest, AFailedSaveKeepsTheBackupAndAFailedBackupKeepsTheSave)
     Obstruct("tigers.bak");
     SaveTeamFile(Tigers(), files);
     EXPECT_EQ(Lines("tigers.tm").size(), 5);
+}
+
+// A team file kept elsewhere behind a link, as a shared folder may hold it, is saved where the link leads, as every
+// rewrite of a file is.
+TEST_F(TeamStoreTest, ASaveWritesThroughALinkToTheTeamFile)
+{
+    for (const char* linked : {"tigers-2026.tm", "season/tigers.tm"}) {
+        SCOPED_TRACE(linked);
+        Put(linked, "old");
+        QFile::remove(Path("tigers.tm"));
+        ASSERT_TRUE(QFile::link(Path(linked), Path("tigers.tm")));
+        SaveTeamFile(Tigers(), TeamFiles::At(Path("tigers.tm")));
+        EXPECT_TRUE(QFileInfo(Path("tigers.tm")).isSymLink());
+        EXPECT_EQ(Lines(linked).first(), "Tigers|2003||");
+    }
+    EXPECT_EQ(Bytes("tigers.bak"), "old") << "kept beside a file that the link leads to in the same folder";
 }
 
 TEST_F(TeamStoreTest, ANewPlayerNeverTakesAnExistingFile)

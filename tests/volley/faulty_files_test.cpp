@@ -8,6 +8,7 @@
 #include "support/folder_test.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 #include <csignal>
 #include <cstdio>
@@ -238,6 +239,70 @@ TEST_F(FaultyFilesTest, ALockThatCannotBeReadKeepsTheTeamShut)
         }
     }
     EXPECT_GE(reads, 2) << "Qt's read and the program's own";
+}
+
+// Taking over the lock that an ended program left, Qt guards the removal with a helper file of its own beside it: a
+// kill in the middle leaves that file, which is then one of the program's, that no listing shows and the next start
+// removes.
+TEST_F(FaultyFilesTest, TheHelperOfALockTakenOverIsNeverListedNorLeft)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const QByteArray left = QByteArray::number(ended) + "\nvolley\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    const TeamFiles tigers{Path(), "tigers.tm"};
+    std::vector<FaultyDisk::Operation> operations;
+    Put(".tigers.volley-lock", left);
+    {
+        const FaultyDisk soundDisk(Path());
+        ASSERT_TRUE(std::get<TeamLock>(LockTeam(tigers)).IsHeld());
+        operations = soundDisk.Operations();
+    }
+    std::vector<std::size_t> removals;
+    for (std::size_t place = 0; place < operations.size(); ++place) {
+        if (operations[place].call == "unlink")
+            removals.push_back(place);
+    }
+    ASSERT_FALSE(removals.empty());
+    for (const std::size_t place : removals) {
+        SCOPED_TRACE("killed at " + operations[place].path);
+        for (const QString& name : QDir(Path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(Path(name));
+        Put(".tigers.volley-lock", left);
+        InKilledCopy([&] {
+            const FaultyDisk disk(Path(), place, FaultyDisk::Fault::Kill);
+            LockTeam(tigers);
+        });
+        EXPECT_THAT(ReadFolder(Path(), "*"), testing::IsEmpty());
+        EXPECT_THAT(ListNames(Path()), testing::IsEmpty());
+        // The next start: its lock goes with it.
+        FinishChanges(Path());
+        EXPECT_TRUE(std::get<TeamLock>(LockTeam(tigers)).IsHeld());
+        EXPECT_THAT(QDir(Path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    }
+}
+
+// A created file takes its name in one step or not at all: where the disk refuses the rename, no copy under the name
+// is written in its place, unflushed, which a power cut would leave empty, or which would replace a file that another
+// program has just made.
+TEST_F(FaultyFilesTest, ACreatedFileWhoseRenameFailsIsNotMade)
+{
+    std::size_t renaming = 0;
+    {
+        const FaultyDisk soundDisk(Path());
+        CreateLines("tigers.13", {"new"});
+        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+        renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
+        ASSERT_LT(renaming, operations.size());
+    }
+    QFile::remove(Path("tigers.13"));
+    InKilledCopy([&] {
+        const FaultyDisk disk(Path(), renaming);
+        EXPECT_THROW(CreateLines("tigers.13", {"new"}), FileError);
+        disk.CutPowerNow();
+    });
+    EXPECT_FALSE(Has("tigers.13"));
 }
 
 // A file spelt otherwise on disk, as a stick from another system leaves it, is found by the folder's listing alone:

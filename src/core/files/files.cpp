@@ -15,13 +15,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
 #else
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,13 +321,56 @@ void Rename(const QString& from, const QString& to, const QString& reported)
     }
 }
 
-/// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
-void Replace(const QString& path, const QByteArray& bytes)
+/// Gives the file a name that nothing bears, in one step; false, with errno set, when that fails, as it does when the
+/// name is taken. Never a copy under the name, as Qt's rename falls back to, which a kill or a power cut leaves half
+/// written and which replaces a file that another program has just made.
+bool RenameToFreeName(const QString& from, const QString& to)
 {
-    // A link is written through, to the file that it leads to, which the rename would otherwise put in its place.
+#ifdef Q_OS_WIN
+    // Windows refuses a name that is taken.
+    return _wrename(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16())) == 0;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray name = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A disk that cannot refuse a taken name as it renames still refuses it to a link.
+    if (link(source.constData(), name.constData()) == 0) {
+        // A draft that stays is a draft left behind, which the next save of the file removes.
+        unlink(source.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return false;
+    // One that keeps no links either: the name is looked at just before.
+    struct stat status {};
+    if (lstat(name.constData(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(source.constData(), name.constData()) == 0;
+#endif
+}
+
+/// The file that a write of `path` puts a new one in the place of: a link is written through, to the file that it leads
+/// to, which the rename would otherwise put in its place.
+QString WrittenFile(const QString& path)
+{
     QString target = Reach(path);
     if (const QFileInfo link(target); link.isSymLink() && link.exists())
         target = link.canonicalFilePath();
+    return target;
+}
+
+/// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
+void Replace(const QString& path, const QByteArray& bytes)
+{
+    const QString target = WrittenFile(path);
     const QString draft = WriteDraft(target, bytes, ModeFor(target, path), path);
     try {
         Rename(draft, target, path);
@@ -516,7 +559,7 @@ void CreateLines(const QString& path, const QStringList& lines)
     const QString target = Reach(path);
     const QString draft = WriteDraft(target, EncodeLines(lines), ModeFor(target, path), path);
     // The draft takes the name only while the name is free.
-    if (!QFile::rename(draft, target)) {
+    if (!RenameToFreeName(draft, target)) {
         const int error = errno;
         QFile::remove(draft);
         if (Look(target))
@@ -593,8 +636,9 @@ void FileSet::Begin(const QString& path)
 {
     const QString folder = FolderOf(path);
     if (!stem_.isEmpty()) {
-        if (folder != folder_)
-            throw std::logic_error("a change of several files lies in one folder");
+        // A file that a link leads to in another folder cannot be renamed with the others.
+        if (folder != folder_ && !SamePath(folder, folder_))
+            throw FileError(ErrorNumber::PathAccess, path);
         return;
     }
     // The record is made before any part, empty, so that whatever a kill leaves of the change goes with it. Its name
@@ -610,7 +654,7 @@ void FileSet::Begin(const QString& path)
 
 void FileSet::Write(const QString& path, const FileImage& image)
 {
-    const QString target = Reach(path);
+    const QString target = WrittenFile(path);
     // The record holds a name on each line.
     if (NameOf(target).contains(u'\n'))
         throw FileError(ErrorNumber::BadFileName, path);
@@ -688,13 +732,14 @@ void FileSet::Commit()
     }
 }
 
-void FinishChanges(const QString& folder)
+void FinishChanges(const QString& folder, UnderWay underWay)
 {
     const std::optional<Found> found = Look(folder);
     if (!found || !found->IsFolder())
         return;
     const QDir dir(found->path);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    std::optional<QString> unfinished;
     for (const QString& name : names) {
         // What saves that were killed left of their drafts goes too.
         if (IsLeftDraft(FolderOf(dir.filePath(name)), name))
@@ -702,8 +747,10 @@ void FinishChanges(const QString& folder)
         if (!name.startsWith(u'.') || !name.endsWith(RecordEnding))
             continue;
         const QString record = dir.filePath(name);
-        if (IsUnderWay(record))
+        if (IsUnderWay(record)) {
+            unfinished = unfinished.value_or(record);
             continue;
+        }
         if (const std::optional<Change> change = ChangeIn(ReadBytes(record), FolderOf(record))) {
             std::size_t done = 0;
             RollForward(*change, done);
@@ -718,6 +765,8 @@ void FinishChanges(const QString& folder)
         Unlink(record);
         FlushFolder(record);
     }
+    if (unfinished && underWay == UnderWay::Refused)
+        throw FileError(ErrorNumber::FileAlreadyOpen, *unfinished);
 }
 
 void MakeFolder(const QString& path)
@@ -730,8 +779,9 @@ void MakeFolder(const QString& path)
 
 bool IsWorkFile(const QString& name)
 {
-    return name.startsWith(u'.') && (name.endsWith(DraftEnding) || name.endsWith(PartEnding) ||
-                                     name.endsWith(RecordEnding) || name.endsWith(LockEnding));
+    return name.startsWith(u'.') &&
+           (name.endsWith(DraftEnding) || name.endsWith(PartEnding) || name.endsWith(RecordEnding) ||
+            name.endsWith(LockEnding) || name.endsWith(LockHelperEnding));
 }
 
 std::vector<std::string_view> LineViews(std::string_view bytes)

@@ -99,14 +99,24 @@ private:
     Outcome outcome_ = Outcome::Unchanged;
 };
 
+/// What FinishChanges does about a change that a program may still be making.
+enum class UnderWay {
+    Left,    ///< It is left to that program.
+    Refused, ///< It is left, and FileError 55 thrown once the others are carried through: the folder is to be read
+             ///< whole.
+};
+
 /// Carries through each change of several files in `folder` that a program left halfway and no longer makes: one whose
 /// record is whole is finished, one whose record is not is dropped with its parts. Throws FileError.
-void FinishChanges(const QString& folder);
+void FinishChanges(const QString& folder, UnderWay underWay = UnderWay::Left);
 
 void MakeFolder(const QString& path);
 
 /// The ending of the file that keeps a team open in one program (core/team/team_lock), one of the program's work files.
 inline constexpr QLatin1StringView LockEnding(".volley-lock");
+
+/// What the lock's file holds while a program takes over one that an ended program left: it guards the removal.
+inline constexpr QLatin1StringView LockHelperEnding(".volley-lock.rmlock");
 
 /// Whether `name` is one of the program's own drafts, a part or record of a change of several files, or a team's lock:
 /// a leading dot and an ending of the program's own, which no listing of the program shows and no coach's file has.

@@ -3,6 +3,7 @@
 #include "core/files/files.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace volley {
@@ -56,8 +57,12 @@ std::variant<TeamLock, TeamInUse> LockTeam(const TeamFiles& files, const TeamLoc
         file->removeStaleLockFile();
         file->tryLock();
     }
-    if (file->isLocked())
+    if (file->isLocked()) {
+        // The guard of a takeover that a program's end cut short goes now: it is taken over, as a lock is, and dropped.
+        if (const QString helper = file->fileName() + ".rmlock"; QFileInfo::exists(helper))
+            QLockFile(helper).tryLock(0);
         return TeamLock(std::move(file));
+    }
     if (file->error() != QLockFile::LockFailedError) {
         // A folder where no file can be made, or a disk too full to write one; one that is not there leaves the
         // reading to say so. Every write takes the lock first (HoldTeam).

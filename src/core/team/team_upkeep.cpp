@@ -91,6 +91,8 @@ void FileCopy::Run(FileSet& copies) const
 
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder)
 {
+    // The team is read as one: none of its files is of a change that is still to be carried through.
+    FinishChanges(files.teamFolder, UnderWay::Refused);
     std::vector<FileCopy> plan;
     const auto add = [&](const QString& name, int percent, bool optional) {
         plan.push_back({files.teamFolder + name, JoinPath(folder, name), percent, optional});

@@ -27,7 +27,9 @@ struct FileCopy {
     void Run(FileSet& copies) const;
 };
 
-/// What a backup or a restore of the team into `folder` copies, in order.
+/// What a backup or a restore of the team into `folder` copies, in order. A change of several files that is left
+/// halfway in the team's folder is carried through first; one that another program may still be making throws
+/// FileError 55.
 std::vector<FileCopy> PlanTeamCopy(const TeamFiles& files, const QString& folder);
 
 /// The files in `folder` that the team would read there but lacks: a player file that its roster names, its match file
