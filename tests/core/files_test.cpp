@@ -316,6 +316,30 @@ TEST_F(FilesTest, ASetOfFilesIsPutInPlaceWholeOrLeftToBeFinished)
     EXPECT_EQ(Bytes("a"), "new\r\n");
 }
 
+TEST_F(FilesTest, ASaveComesAfterAChangeThatAProgramLeftHalfwayInItsFolder)
+{
+    for (const char* name : {"a", "b"})
+        Put(name, "old\r\n");
+    {
+        FileSet set;
+        FailureOf([&] {
+            for (const char* name : {"a", "b", "c"})
+                set.Write(Path(name), {"new\r\n"});
+            Obstruct("b");
+            set.Commit();
+        });
+        ASSERT_EQ(set.Result(), FileSet::Outcome::Pending);
+    }
+    Unobstruct("b");
+    WriteLines(Path("b"), {"newer"});
+    EXPECT_EQ(FailureOf([this] { CreateLines(Path("c"), {"made"}); }), ErrorNumber::FileExists)
+        << "made where the change puts a file";
+    FinishChanges(Path());
+    EXPECT_EQ(Bytes("a"), "new\r\n");
+    EXPECT_EQ(Bytes("b"), "newer\r\n") << "the save was undone by the change that it came after";
+    EXPECT_EQ(Bytes("c"), "new\r\n");
+}
+
 #ifndef Q_OS_WIN
 TEST_F(FilesTest, AChangeThatAnotherProgramMayStillBeMakingIsLeftToIt)
 {

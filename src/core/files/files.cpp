@@ -367,10 +367,23 @@ QString WrittenFile(const QString& path)
     return target;
 }
 
+/// A change of several files that a program left halfway in the folder is carried through before a file there is
+/// written, so that it never comes after, and over, a newer save. One that cannot be carried through now keeps no save
+/// from being made.
+void FinishBeforeWriting(const QString& target)
+{
+    try {
+        FinishChanges(FolderOf(target));
+    } catch (const FileError&) {
+        // Told where the change is carried through: at the opening of the team or of the folder, or by the next change.
+    }
+}
+
 /// Creates or replaces the file in one step: the draft takes its name, and the folder holds the new name on the disk.
 void Replace(const QString& path, const QByteArray& bytes)
 {
     const QString target = WrittenFile(path);
+    FinishBeforeWriting(target);
     const QString draft = WriteDraft(target, bytes, ModeFor(target, path), path);
     try {
         Rename(draft, target, path);
@@ -557,6 +570,7 @@ void WriteLines(const QString& path, const QStringList& lines)
 void CreateLines(const QString& path, const QStringList& lines)
 {
     const QString target = Reach(path);
+    FinishBeforeWriting(target);
     const QString draft = WriteDraft(target, EncodeLines(lines), ModeFor(target, path), path);
     // The draft takes the name only while the name is free.
     if (!RenameToFreeName(draft, target)) {
