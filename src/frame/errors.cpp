@@ -5,6 +5,8 @@
 #include "core/files/paths.h"
 #include "core/text/numbers.h"
 
+#include <QDir>
+
 #include <new>
 
 namespace volley {
@@ -66,7 +68,8 @@ void ShowErrorMessage(QWidget* parent, const FileError& error, const QString& ou
     // A command that knows what the failure left says so in its own words.
     ShowErrorMessage(parent, error.Number(),
                      outcome.isEmpty() && error.LeftUnfinished()
-                         ? "Only some of the files in " + FolderOf(error.Path()) +
+                         ? "Only some of the files in " +
+                               QDir::toNativeSeparators(QDir::cleanPath(FolderOf(error.Path()))) +
                                " were written.  The others will be written when the folder is next opened."
                          : outcome);
 }

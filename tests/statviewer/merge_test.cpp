@@ -215,6 +215,28 @@ TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
     EXPECT_FALSE(Bytes("PAGE4").contains("Blue")) << "the standings hold a team that the totals lack";
 }
 
+TEST_F(MergeTest, PagesLeftHalfwaySaySoAndAreFinishedWhenTheFolderIsNextOpened)
+{
+    ExpectNewMerge();
+    ExpectFile("a.lea");
+    ExpectDialog("frmCmnDlg", [this] {
+        // The totals go in place, and the standings cannot.
+        Obstruct("PAGE4");
+        Fill("txtOpenFile", "b.lea");
+        Click("cmdOpenOK");
+    });
+    ExpectMessage("OK to Merge File " + Path("b.lea"));
+    ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    ExpectMessage("Only some of the files in " + QDir::toNativeSeparators(QDir::cleanPath(Path())) +
+                  " were written.  The others will be written when the folder is next opened.");
+    Menu("mnuOpen_3");
+    EXPECT_TRUE(Bytes("PAGE2").contains("Blue"));
+    Unobstruct("PAGE4");
+    EXPECT_FALSE(Bytes("PAGE4").contains("Blue"));
+    FinishChanges(Path());
+    EXPECT_TRUE(Bytes("PAGE4").contains("Blue"));
+}
+
 TEST_F(MergeTest, ANewMergeEmptiesThePagesOfTheReportBeforeItAsOneChange)
 {
     ShowReport(ThreePages);
