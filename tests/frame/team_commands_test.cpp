@@ -102,6 +102,27 @@ TEST_F(TeamCommandsTest, OnlyATeamThatOpensBecomesARecentOne)
     EXPECT_THAT(Recent(), ElementsAre("1: tigers.tm", "2: Sample.tm"));
 }
 
+TEST_F(TeamCommandsTest, AChangeLeftHalfwayInTheTeamsFolderIsCarriedThroughBeforeTheTeamIsRead)
+{
+    PutTeam();
+    Start("\"tigers.tm\"");
+    Menu("menuClose");
+    // A save of the roster by a program on another machine, cut short hours ago once its record was whole.
+    const QByteArray saved = Bytes("tigers.tm").replace("Cy|", "Dee|");
+    Put(".1234-elsewhere-Ab12Cd.1.volley-part", saved);
+    Put(".1234-elsewhere-Ab12Cd.volley-change", "put\n.1234-elsewhere-Ab12Cd.1.volley-part\ntigers.tm\nend\n");
+    QFile record(Path(".1234-elsewhere-Ab12Cd.volley-change"));
+    ASSERT_TRUE(record.open(QIODevice::ReadWrite));
+    record.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60 * 60), QFileDevice::FileModificationTime);
+    record.close();
+
+    Menu("OpenFileList");
+    ASSERT_TRUE(Shared().open);
+    EXPECT_EQ(Shared().open->team.players.back().name, "Dee");
+    EXPECT_EQ(Bytes("tigers.tm"), saved);
+    EXPECT_FALSE(Has(".1234-elsewhere-Ab12Cd.volley-change"));
+}
+
 TEST_F(TeamCommandsTest, NewTeamAsksUntilItGetsASoundNameAndNeverReplaces)
 {
     Put("lions.tm", "kept");
