@@ -34,6 +34,18 @@ void InKilledCopy(const std::function<void()>& action)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+/// The place of the first `call` among the operations that `run` makes in `folder` on a sound disk.
+std::size_t PlaceOfFirst(const std::string& call, const QString& folder, const std::function<void()>& run)
+{
+    const FaultyDisk soundDisk(folder);
+    run();
+    const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
+    const auto place = static_cast<std::size_t>(std::ranges::find(operations, call, &FaultyDisk::Operation::call) -
+                                                operations.begin());
+    EXPECT_LT(place, operations.size()) << "no " << call;
+    return place;
+}
+
 TEST_F(FaultyFilesTest, AReadThatFailsHalfwayIsAFailureNeverTheEnd)
 {
     // Longer than the piece that a reader takes at a time.
@@ -125,14 +137,7 @@ TEST_F(FaultyFilesTest, TheDraftThatAKilledSaveLeavesIsNeverListedAndGoesWithThe
     for (const QString& name : others)
         Put(name, "the coach's\r\n");
     Put("tigers.tm", "old\r\n");
-    std::size_t renaming = 0;
-    {
-        const FaultyDisk soundDisk(Path());
-        WriteLines("tigers.tm", {"new"});
-        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
-        renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
-        ASSERT_LT(renaming, operations.size());
-    }
+    const std::size_t renaming = PlaceOfFirst("rename", Path(), [] { WriteLines("tigers.tm", {"new"}); });
     InKilledCopy([&] {
         const FaultyDisk disk(Path(), renaming, FaultyDisk::Fault::Kill);
         WriteLines("tigers.tm", {"newer"});
@@ -288,14 +293,7 @@ TEST_F(FaultyFilesTest, TheHelperOfALockTakenOverIsNeverListedNorLeft)
 // program has just made.
 TEST_F(FaultyFilesTest, ACreatedFileWhoseRenameFailsIsNotMade)
 {
-    std::size_t renaming = 0;
-    {
-        const FaultyDisk soundDisk(Path());
-        CreateLines("tigers.13", {"new"});
-        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
-        renaming = std::ranges::find(operations, "rename", &FaultyDisk::Operation::call) - operations.begin();
-        ASSERT_LT(renaming, operations.size());
-    }
+    const std::size_t renaming = PlaceOfFirst("rename", Path(), [] { CreateLines("tigers.13", {"new"}); });
     QFile::remove(Path("tigers.13"));
     InKilledCopy([&] {
         const FaultyDisk disk(Path(), renaming);
@@ -351,14 +349,7 @@ TEST_F(FaultyFilesTest, AFileSpeltOtherwiseIsNeverMissedWhenItsFolderCannotBeLis
 TEST_F(FaultyFilesTest, AFailureWhoseLooksFailTooKeepsItsOwnNumber)
 {
     Put("tigers.tm", "old\r\n");
-    std::size_t creation = 0;
-    {
-        const FaultyDisk soundDisk(Path());
-        WriteLines("tigers.tm", {"new"});
-        const std::vector<FaultyDisk::Operation> operations = soundDisk.Operations();
-        creation = std::ranges::find(operations, "create", &FaultyDisk::Operation::call) - operations.begin();
-        ASSERT_LT(creation, operations.size());
-    }
+    const std::size_t creation = PlaceOfFirst("create", Path(), [] { WriteLines("tigers.tm", {"new"}); });
     Put("tigers.tm", "old\r\n");
     const FaultyDisk disk(Path(), creation, FaultyDisk::Fault::Failure, 100);
     try {
