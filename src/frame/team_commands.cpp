@@ -19,8 +19,9 @@ std::optional<OpenTeam> ReadTeam(const TeamFiles& files, QDate today)
 {
     try {
         if (files.teamFileName.contains(u'.')) {
-            // A change of several of its files that a program left halfway is carried through first.
-            FinishChanges(files.teamFolder);
+            // A change of several of its files that a program left halfway is carried through first; one that
+            // another program may still be making keeps the team shut, for it would come later, over the saves.
+            FinishChanges(files.teamFolder, UnderWay::Refused);
             OpenTeam open{ParseTeam(ReadLines(files.TeamPath())), files};
             // A player given a number gets its file as a new player does, so that a team report finds one.
             const std::vector<const Player*> numbered = GiveFileNumbers(open.team, files);

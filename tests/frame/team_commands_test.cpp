@@ -107,10 +107,20 @@ TEST_F(TeamCommandsTest, AChangeLeftHalfwayInTheTeamsFolderIsCarriedThroughBefor
     PutTeam();
     Start("\"tigers.tm\"");
     Menu("menuClose");
-    // A save of the roster by a program on another machine, cut short hours ago once its record was whole.
-    const QByteArray saved = Bytes("tigers.tm").replace("Cy|", "Dee|");
+    // A save of the roster by a program on another machine, whose record is whole.
+    const QByteArray before = Bytes("tigers.tm");
+    const QByteArray saved = QByteArray(before).replace("Cy|", "Dee|");
     Put(".1234-elsewhere-Ab12Cd.1.volley-part", saved);
     Put(".1234-elsewhere-Ab12Cd.volley-change", "put\n.1234-elsewhere-Ab12Cd.1.volley-part\ntigers.tm\nend\n");
+
+    // While that program may still be making it, the team stays shut: opened, it would be read half changed, and the
+    // change would come later, over its saves.
+    ExpectMessage("Problem or cannot locate file");
+    Menu("OpenFileList");
+    EXPECT_FALSE(Shared().open);
+    EXPECT_EQ(Bytes("tigers.tm"), before);
+
+    // Cut short hours ago, it is the program's no longer.
     QFile record(Path(".1234-elsewhere-Ab12Cd.volley-change"));
     ASSERT_TRUE(record.open(QIODevice::ReadWrite));
     record.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60 * 60), QFileDevice::FileModificationTime);
