@@ -419,15 +419,11 @@ TEST_F(TeamCommandsTest, ATeamOpenedOnAFullDiskTakesItsLockBeforeItsFirstSave)
 {
     PutTeam();
     Put("position.dat", "Setter\r\n");
-    {
-        // Too full for the lock's lines.
-        const FullDisk full(5);
-        Start(Path("tigers.tm"));
-    }
+    OpenWhereNoLockCanBeMade([this] { Start(Path("tigers.tm")); });
     ASSERT_EQ(Frame().Current(), WindowId::TeamForm);
     ASSERT_FALSE(Has(".tigers.volley-lock"));
     // Once there is room, another program opens the team, and holds its lock.
-    const QByteArray lock = "4242\nvolley\nlaptop2\n";
+    const QByteArray& lock = LockFromElsewhere;
     Put(".tigers.volley-lock", lock);
     const QByteArray team = Bytes("tigers.tm");
     Fill("txtPhone", "555-1111");

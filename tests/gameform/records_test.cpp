@@ -237,16 +237,12 @@ TEST_F(GameFormTest, ATeamOpenedWithoutItsLockWritesNoMatchWhileAnotherProgramHo
 {
     PutMatch("Eagles", {{"1"}, {"2"}, {"4"}});
     Put("position.dat", "Setter\r\n");
-    {
-        // Too full for the lock's lines.
-        const FullDisk full(5);
-        Start(Path("tigers.tm"));
-    }
+    OpenWhereNoLockCanBeMade([this] { Start(Path("tigers.tm")); });
     ASSERT_FALSE(Has(".tigers.volley-lock"));
     Shared().settings.game.savePlayerPrompt.Set(false);
     Frame().SwitchTo(WindowId::GameForm);
     // Once there is room, another program opens the team, and holds its lock.
-    Put(".tigers.volley-lock", "4242\nvolley\nlaptop2\n");
+    Put(".tigers.volley-lock", LockFromElsewhere);
     const QByteArray matches = Bytes("tigers.GAM");
     const QByteArray stats = Bytes("tigers.1");
 

@@ -74,6 +74,20 @@ protected:
         EXPECT_THAT(Items("cmbMerge_0"), ElementsAre("Aces:10-14-2026", "14U: Blue:10-14-2026", "Cats:10-14-2026"));
     }
 
+    /// A new merge of a.lea, then of b.lea, whose pages cannot all be written: `page` is a folder by then.
+    void ExpectTheSecondFileToFailAt(const QString& page)
+    {
+        ExpectNewMerge();
+        ExpectFile("a.lea");
+        ExpectDialog("frmCmnDlg", [this, page] {
+            Obstruct(page);
+            Fill("txtOpenFile", "b.lea");
+            Click("cmdOpenOK");
+        });
+        ExpectMessage("OK to Merge File " + Path("b.lea"));
+        ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    }
+
     static QStringList Under(const QString& heading)
     {
         QStringList cells;
@@ -200,15 +214,7 @@ TEST_F(MergeTest, ACancelledMergeLeavesABlankReportThatOverwritesNothing)
 
 TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
 {
-    ExpectNewMerge();
-    ExpectFile("a.lea");
-    ExpectDialog("frmCmnDlg", [this] {
-        Obstruct("PAGE2");
-        Fill("txtOpenFile", "b.lea");
-        Click("cmdOpenOK");
-    });
-    ExpectMessage("OK to Merge File " + Path("b.lea"));
-    ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    ExpectTheSecondFileToFailAt("PAGE2");
     ExpectError(ErrorNumber::PathAccess);
     Menu("mnuOpen_3");
     EXPECT_TRUE(Bytes("PAGE4").contains("Aces"));
@@ -217,16 +223,8 @@ TEST_F(MergeTest, TheTotalsAndTheStandingsOfAMergeAreWrittenAsOneChange)
 
 TEST_F(MergeTest, PagesLeftHalfwaySaySoAndAreFinishedWhenTheFolderIsNextOpened)
 {
-    ExpectNewMerge();
-    ExpectFile("a.lea");
-    ExpectDialog("frmCmnDlg", [this] {
-        // The totals go in place, and the standings cannot.
-        Obstruct("PAGE4");
-        Fill("txtOpenFile", "b.lea");
-        Click("cmdOpenOK");
-    });
-    ExpectMessage("OK to Merge File " + Path("b.lea"));
-    ExpectMessage("Error #  75 with file.", QMessageBox::Ok, "Notice");
+    // The totals go in place, and the standings cannot.
+    ExpectTheSecondFileToFailAt("PAGE4");
     ExpectMessage("Only some of the files in " + QDir::toNativeSeparators(QDir::cleanPath(Path())) +
                   " were written.  The others will be written when the folder is next opened.");
     Menu("mnuOpen_3");

@@ -1,7 +1,9 @@
 // A disk as good as full, for the tests of what a full disk leaves.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
+
+#include <functional>
 
 #ifndef Q_OS_WIN
 #include <csignal>
@@ -25,6 +27,16 @@ public:
 private:
     rlimit usual_{};
 };
+
+/// Opens the team with `open` on a disk too full for the lines of its lock, so that it opens without one.
+inline void OpenWhereNoLockCanBeMade(const std::function<void()>& open)
+{
+    const FullDisk full(5);
+    open();
+}
+
+/// The lock of the team tigers that a program on another machine holds.
+inline const QByteArray LockFromElsewhere = "4242\nvolley\nlaptop2\n";
 
 } // namespace volley
 #endif

@@ -195,13 +195,9 @@ TEST_F(CourtTest, NoNoteIsStoredWhileAnotherProgramHoldsATeamOpenedWithoutItsLoc
 {
     Put("position.dat", "Setter\r\n");
     Put("tigers.txt", "<1>\r\nX\r\n");
-    {
-        // Too full for the lock's lines.
-        const FullDisk full(5);
-        OpenCourt();
-    }
+    OpenWhereNoLockCanBeMade([this] { OpenCourt(); });
     ASSERT_FALSE(Has(".tigers.volley-lock"));
-    Put(".tigers.volley-lock", "4242\nvolley\nlaptop2\n");
+    Put(".tigers.volley-lock", LockFromElsewhere);
     Fill("txtPositionNotes", "typed");
     ExpectError(ErrorNumber::FileAlreadyOpen);
     SelectLayout(2);
